@@ -1,0 +1,50 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace tv {
+
+namespace {
+    struct WavHeader {
+        char riff[4];
+        uint32_t fileSize;
+        char waveAndFormat[8];
+        uint32_t formatSize;
+        uint16_t encoding;
+        uint16_t channels;
+        uint32_t sampleRate;
+        uint32_t bytesPerSecond;
+        uint16_t bytesPerFrame;
+        uint16_t bitsPerSample;
+        char data[4];
+        uint32_t dataSize;
+    };
+    static_assert(sizeof(WavHeader) == 44);
+}
+
+void AudioClip::load(const Data& source, Assets&)
+{
+    m_path = source.asText();
+    WavHeader header {};
+    std::ifstream(m_path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+    if (std::string_view(header.riff, 4) != "RIFF" || std::string_view(header.data, 4) != "data"
+        || header.bitsPerSample != 16 || header.channels < 1 || header.channels > 2 || header.sampleRate == 0)
+        throw DataError(m_path + ": expected a plain 16-bit WAV file");
+    m_sampleRate = static_cast<int>(header.sampleRate);
+    m_channels = header.channels;
+    m_frames = header.dataSize / (sizeof(int16_t) * header.channels);
+}
+
+std::vector<int16_t> AudioClip::readFrames(size_t first, size_t count) const
+{
+    const auto channels = static_cast<size_t>(m_channels);
+    first = std::min(first, m_frames);
+    std::vector<int16_t> samples(std::min(count, m_frames - first) * channels);
+    std::ifstream file(m_path, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(sizeof(WavHeader) + first * channels * sizeof(int16_t)));
+    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+    return samples;
+}
+
+}

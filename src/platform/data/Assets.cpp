@@ -1,0 +1,186 @@
+#include "platform/data/Assets.h"
+
+#include "platform/data/Template.h"
+
+#include <SDL_filesystem.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tv {
+
+namespace fs = std::filesystem;
+
+constexpr size_t c_recentScenesKept = 3;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw DataError(fmt::format("{}: cannot be read", path));
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+static std::vector<fs::path> filesBelow(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code absent;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, absent)) {
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+static void addDefinition(std::map<std::string, Data, std::less<>>& to, const std::string& name, const Data& source)
+{
+    if (!to.emplace(name, source).second)
+        source.fail(fmt::format("'{}' is defined twice", name));
+}
+
+AssetFolders AssetFolders::locate(const std::string& dataOverride)
+{
+    char* base = SDL_GetBasePath();
+    fs::path home = base ? base : ".";
+    SDL_free(base);
+    if (!fs::exists(home / "generated"))
+        home = (home / "../share/terravow").lexically_normal();
+    return {dataOverride.empty() ? (home / "data").string() : dataOverride, (home / "generated").string()};
+}
+
+Assets::Assets(AssetFolders folders)
+    : m_folders(std::move(folders))
+{
+    const fs::path root = m_folders.data;
+    if (!fs::is_directory(root))
+        throw DataError(fmt::format("the data folder {} does not exist", m_folders.data));
+    m_settings = Data::fromYaml(readFile(root / "settings.yaml"), "settings.yaml");
+
+    for (const fs::path& file : filesBelow(root / "scenes")) {
+        const std::string shortName = file.lexically_relative(root);
+        if (file.extension() == ".yaml" && !m_scenes.emplace(file.stem(), SceneSource {shortName, {}}).second)
+            throw DataError(fmt::format("{}:1: another scene has the same name", shortName));
+    }
+    for (const Data& name : m_settings["scenes"].items()) {
+        if (!hasScene(name.asText()))
+            name.fail(fmt::format("there is no file for the scene '{}'", name.asText()));
+        m_sceneList.push_back(name.asText());
+    }
+    if (m_sceneList.empty())
+        m_settings["scenes"].fail("expected at least one scene");
+}
+
+int Assets::layerNamed(const Data& name) const
+{
+    const Data* layer = m_settings["layers"].find(name.asText());
+    if (!layer)
+        name.fail(fmt::format("unknown layer '{}'; the settings list them", name.asText()));
+    if (layer->asInt() < 0 || layer->asInt() > 31)
+        layer->fail("expected a layer number from 0 to 31");
+    return layer->asInt();
+}
+
+Assets::Kind& Assets::kind(const std::string& folder)
+{
+    if (const auto known = m_kinds.find(folder); known != m_kinds.end())
+        return known->second;
+
+    Kind kind;
+    for (const fs::path root : {m_folders.data, m_folders.generated}) {
+        for (const fs::path& file : filesBelow(root / folder)) {
+            if (file.extension() == ".svg" || file.extension() == ".wav") {
+                addDefinition(kind.definitions, file.stem(), Data::text(file));
+            } else if (file.extension() == ".yaml") {
+                const Data content = Data::fromYaml(readFile(file), file.lexically_relative(root));
+                for (const Data& definition : content.entries())
+                    addDefinition(kind.definitions, definition.key(), definition);
+            }
+        }
+    }
+    return m_kinds.emplace(folder, std::move(kind)).first->second;
+}
+
+void Assets::define(const std::string& folder, const Data& definitions)
+{
+    for (const Data& definition : definitions.entries())
+        addDefinition(kind(folder).definitions, definition.key(), definition);
+}
+
+const Data& Assets::definition(const std::string& folder, const Data& name)
+{
+    const auto& definitions = kind(folder).definitions;
+    const auto found = definitions.find(name.asText());
+    if (found == definitions.end())
+        name.fail(fmt::format("there is no '{}' among the {}", name.asText(), folder));
+    return found->second;
+}
+
+std::vector<std::string> Assets::names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, source] : kind(folder).definitions)
+        names.push_back(name);
+    return names;
+}
+
+const Asset& Assets::get(const std::string& folder, const Data& name, std::unique_ptr<Asset> (*make)())
+{
+    const Data& source = definition(folder, name);
+    Kind& home = kind(folder);
+    std::unique_ptr<Asset>& asset = home.assets[name.asText()];
+    if (!asset) {
+        // Listed before it loads, so that two templates may name each other in their fields.
+        asset = make();
+        asset->m_name = name.asText();
+        try {
+            asset->load(source, *this);
+            home.loaded.push_back(asset.get());
+        } catch (const DataError& error) {
+            asset->m_failure = error;
+        }
+    }
+    if (asset->m_failure)
+        throw DataError(*asset->m_failure);
+    return *asset;
+}
+
+std::vector<std::string> Assets::sceneNames() const
+{
+    std::vector<std::string> names = m_sceneList;
+    for (const auto& [name, source] : m_scenes) {
+        if (std::ranges::find(m_sceneList, name) == m_sceneList.end())
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::shared_ptr<const Template> Assets::scene(const std::string& name)
+{
+    const auto recent = std::ranges::find(m_recentScenes, name, [](const auto& entry) { return entry.first; });
+    if (recent != m_recentScenes.end()) {
+        std::rotate(m_recentScenes.begin(), recent, recent + 1);
+        return m_recentScenes.front().second;
+    }
+
+    const auto found = m_scenes.find(name);
+    if (found == m_scenes.end())
+        throw DataError(fmt::format("there is no scene named '{}'", name));
+    const auto& [file, text] = found->second;
+    const Data document = Data::fromYaml(text ? *text : readFile(fs::path(m_folders.data) / file), file);
+    m_recentScenes.emplace(m_recentScenes.begin(), name, Template::fromScene(document, *this));
+    m_recentScenes.resize(std::min(m_recentScenes.size(), c_recentScenesKept));
+    return m_recentScenes.front().second;
+}
+
+void Assets::defineScene(const std::string& name, std::string yaml)
+{
+    m_scenes[name] = {name + ".yaml", std::move(yaml)};
+    std::erase_if(m_recentScenes, [&](const auto& entry) { return entry.first == name; });
+}
+
+}

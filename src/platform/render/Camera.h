@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace tv {
+
+class Assets;
+class Canvas;
+class Data;
+
+/// In data, a list of layer names.
+struct LayerSet {
+    LayerMask mask = 0;
+};
+
+void readValue(const Data& data, Assets& assets, LayerSet& out);
+Data writeValue(LayerSet layers);
+
+/// A perspective view along its object's forward axis. Screen and viewport points carry the depth in z.
+class Camera : public Component {
+public:
+    static void describe(Description<Camera>& d);
+
+    /// The live camera marked `main`.
+    static Handle<Camera> main();
+    /// The live cameras in drawing order.
+    static std::vector<Handle<Camera>> all();
+    /// Whether anything that the object or its children draw is inside a live camera's frustum.
+    static bool anySees(const Object& object);
+
+    Vec3 worldToViewport(Vec3 point) const;
+    Vec3 viewportToWorld(Vec3 point) const;
+    Vec3 worldToScreen(Vec3 point) const { return viewportToScreen(worldToViewport(point)); }
+    Vec3 screenToWorld(Vec3 point) const { return viewportToWorld(screenToViewport(point)); }
+    Vec3 screenToViewport(Vec3 point) const;
+    Vec3 viewportToScreen(Vec3 point) const;
+    Ray viewportRay(Vec2 point) const;
+    Ray screenRay(Vec2 point) const { return viewportRay(screenToViewport({point, 0})); }
+
+    bool shows(const Object& object) const;
+    bool sees(Vec3 center, float radius) const;
+    Rect pixelRect() const;
+    /// Half the view's width and height at a depth of 1.
+    Vec2 halfViewSize() const;
+    Mat4 viewProjection() const;
+
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// In shares of the screen.
+    Rect viewport {0, 0, 1, 1};
+    Color background = c_black;
+    /// A camera that only carries canvases draws nothing itself.
+    bool drawsWorld = true;
+
+private:
+    friend class Canvas;
+
+    void onAssembled() override;
+    void onPlacementChanged() override;
+
+    bool m_main = false;
+    int m_order = 0;
+    float m_near = 0.5f;
+    float m_far = 200;
+    LayerSet m_hiddenLayers;
+    std::vector<Handle<Canvas>> m_canvases;
+};
+
+}

@@ -1,0 +1,165 @@
+#include "platform/storage/Preferences.h"
+
+#include "platform/data/Assets.h"
+#include "platform/system/Log.h"
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <utility>
+
+namespace tv {
+
+namespace fs = std::filesystem;
+
+namespace {
+    constexpr const char* c_saveName = "/save.json";
+    constexpr const char* c_copyName = "/save.copy.json";
+
+    class OpenFile {
+    public:
+        OpenFile(const std::string& path, int flags)
+            : m_path(path)
+            , m_descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0600))
+        {
+            require(m_descriptor >= 0);
+        }
+        OpenFile(const OpenFile&) = delete;
+        OpenFile& operator=(const OpenFile&) = delete;
+        ~OpenFile() { ::close(m_descriptor); }
+
+        void write(std::string_view bytes) const
+        {
+            while (!bytes.empty()) {
+                const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+                require(written >= 0 || errno == EINTR);
+                bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+            }
+        }
+        void sync() const { require(::fsync(m_descriptor) == 0); }
+
+    private:
+        void require(bool success) const
+        {
+            if (!success)
+                throw std::system_error(errno, std::generic_category(), m_path);
+        }
+
+        std::string m_path;
+        int m_descriptor;
+    };
+
+    void replaceFile(const std::string& path, std::string_view content)
+    {
+        const std::string temporary = path + ".tmp";
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.write(content);
+        file.sync();
+        fs::rename(temporary, path);
+    }
+
+    bool setAside(const std::string& path)
+    {
+        std::error_code failure;
+        std::string newPath;
+        for (int number = 1; newPath.empty() || fs::exists(newPath, failure); ++number)
+            newPath = fmt::format("{}.unreadable-{}", path, number);
+        fs::rename(path, newPath, failure);
+        if (failure)
+            logError("the saved game {} cannot be read, nor set aside: {}", path, failure.message());
+        else
+            logWarning("the saved game {} cannot be read; it is kept as {}", path, newPath);
+        return !failure;
+    }
+}
+
+Preferences::Preferences(std::string folder)
+    : m_folder(std::move(folder))
+{
+    std::error_code ignored;
+    const std::string path = m_folder + c_saveName;
+    if (!fs::exists(path, ignored) || tryLoad(path))
+        return;
+    m_fileIsBlocked = !setAside(path);
+    if (tryLoad(m_folder + c_copyName)) {
+        logWarning("going on from the last good copy of the saved game");
+        flush();
+    } else {
+        logWarning("there is no good copy of the saved game; starting afresh");
+    }
+}
+
+bool Preferences::tryLoad(const std::string& path)
+{
+    nlohmann::json content;
+    try {
+        content = nlohmann::json::parse(readFile(path));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!content.is_object())
+        return false;
+    for (const auto& [key, value] : content.items()) {
+        const bool fitsInt = value.is_number_unsigned()
+            ? std::in_range<int>(value.get<uint64_t>())
+            : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+        if (fitsInt)
+            m_values[key] = value.get<int>();
+        else if (value.is_string())
+            m_values[key] = value.get<std::string>();
+    }
+    return true;
+}
+
+int Preferences::getInt(const std::string& key, int fallback) const
+{
+    const auto found = m_values.find(key);
+    const int* value = found == m_values.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::getText(const std::string& key, std::string fallback) const
+{
+    const auto found = m_values.find(key);
+    const std::string* value = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return value ? *value : std::move(fallback);
+}
+
+Data Preferences::toData() const
+{
+    Data data = Data::map();
+    for (const auto& [key, value] : m_values) {
+        const int* number = std::get_if<int>(&value);
+        data.set(key, number ? Data::number(*number) : Data::text(std::get<std::string>(value)));
+    }
+    return data;
+}
+
+void Preferences::writeFile() const
+{
+    if (m_fileIsBlocked)
+        throw std::runtime_error("an unreadable saved game is in the way");
+    fs::create_directories(m_folder);
+    const std::string content = toData().toJson() + '\n';
+    replaceFile(m_folder + c_saveName, content);
+    // A second, separate copy: what damages one file rarely reaches both.
+    replaceFile(m_folder + c_copyName, content);
+    OpenFile(m_folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
+bool Preferences::flush()
+{
+    ++m_flushCount;
+    try {
+        if (!m_folder.empty())
+            writeFile();
+        return true;
+    } catch (const std::exception& failure) {
+        logError("the game could not be saved: {}", failure.what());
+        return false;
+    }
+}
+
+}

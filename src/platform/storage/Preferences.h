@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/data/Data.h"
+
+#include <map>
+#include <variant>
+
+namespace tv {
+
+/// Whole numbers and texts under keys. Changes are in memory until `flush`.
+class Preferences {
+public:
+    /// A store that lasts as long as this object.
+    Preferences() = default;
+    /// A store in one file of that folder. A file that cannot be read is set aside, and the spare copy that
+    /// every flush leaves is used instead.
+    explicit Preferences(std::string folder);
+
+    /// An absent key, or one that holds the other type, gives the fallback.
+    int getInt(const std::string& key, int fallback) const;
+    std::string getText(const std::string& key, std::string fallback) const;
+    void setInt(const std::string& key, int value) { m_values[key] = value; }
+    void setText(const std::string& key, std::string value) { m_values[key] = std::move(value); }
+    void eraseAll() { m_values.clear(); }
+
+    /// Replaces the file in one step: whenever the process dies, the old or the new save is there. A failure is
+    /// logged and leaves the old file.
+    bool flush();
+    int flushCount() const { return m_flushCount; }
+
+    Data toData() const;
+
+private:
+    using Values = std::map<std::string, std::variant<int, std::string>>;
+
+    bool tryLoad(const std::string& path);
+    void writeFile() const;
+
+    std::string m_folder;
+    Values m_values;
+    int m_flushCount = 0;
+    /// An unreadable save that could not be set aside must not be overwritten either.
+    bool m_fileIsBlocked = false;
+};
+
+Preferences& preferences();
+
+}

@@ -1,0 +1,1 @@
+add_test(NAME Data.Validates COMMAND terravow-drive validate)

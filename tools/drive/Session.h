@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/system/Log.h"
+#include "platform/system/Runtime.h"
+
+namespace tv {
+
+class Renderer;
+class Window;
+
+struct SessionOptions {
+    /// Empty for the data beside the program.
+    std::string dataFolder;
+    /// Empty for a store in memory.
+    std::string saveFolder;
+    /// "KEY=VALUE", stored before the first scene.
+    std::vector<std::string> stored;
+    /// Empty for the world map.
+    std::string scene;
+    uint64_t seed = 1;
+    Screen screen;
+    std::string clock = "2026-12-17T12:00:00Z";
+};
+
+/// The assets of a data folder, loaded once and shared by all sessions of this process.
+Assets& sharedAssets(const std::string& dataFolder = {});
+
+/// One run of the real game without a window, with a recorded outside. Only one can exist at a time. The first scene is
+/// created on return, and has not had a frame yet. Whatever cannot be done throws.
+class Session {
+public:
+    struct LogLine {
+        LogLevel level = LogLevel::Info;
+        std::string text;
+    };
+
+    explicit Session(const SessionOptions& options = {});
+    ~Session();
+
+    void frames(int count = 1);
+    void wait(float realSeconds);
+    /// Runs frames until the condition holds; false if that takes longer than the limit.
+    bool waitUntil(const std::function<bool()>& condition, float limitSeconds = 10);
+
+    // Each of these is one event followed by one frame.
+    void press(Vec2 point, int finger = 0);
+    void move(Vec2 point, int finger = 0);
+    void release(int finger = 0);
+    void escape();
+    void wheel(float amount);
+    void type(std::string text);
+
+    void tap(Vec2 point);
+    /// The pixel that shows that board point, or the top of the tile on it. It may lie off the screen.
+    Vec2 pixelOf(float x, float z) const;
+    void tapWorld(float x, float z) { tap(pixelOf(x, z)); }
+    /// A tap in the middle of a UI element.
+    void click(const Object& element);
+    /// The same for the first shown button that has that call, such as "PauseMenu.showPauseMenu".
+    void clickButton(const std::string& call);
+    /// Empty when no such button is on the screen.
+    Handle<Object> findButton(const std::string& call) const;
+    /// The texts and buttons on the screen, in the form of the `ui` command.
+    Data describeUi() const;
+    bool showsText(std::string_view text) const;
+
+    void moveClock(double secondsForward);
+    void screenshot(const std::string& file, bool withAids = false);
+    Runtime& runtime() { return *m_runtime; }
+
+    /// The warnings and errors among `log`.
+    std::vector<std::string> complaints() const;
+
+    // Recorded until someone clears them.
+    std::vector<LogLine> log;
+    /// Clip names.
+    std::vector<std::string> sounds;
+    std::vector<std::string> links;
+
+private:
+    struct Parts;
+
+    void post(InputEvent event);
+
+    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<Runtime> m_runtime;
+};
+
+}
