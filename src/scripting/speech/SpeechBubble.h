@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace tv {
+
+class Command;
+class CommandGroup;
+class UiRect;
+class UiText;
+
+/// The scene's one speech bubble. It reveals a text word by word with its tail at the speaker, closes after a time or
+/// at a tap, and runs the next command. In a level it also takes the camera and hides the HUD.
+class SpeechBubble : public Component, public SceneSingleton<SpeechBubble> {
+public:
+    enum class SpeechBubbleMode { Level, Map };
+    enum class ScreenPos { Left, Right };
+
+    static void describe(Description<SpeechBubble>& d);
+
+    /// In a level, an empty speaker or focus means the avatar.
+    void setTarget(Handle<Object> _transSpeaker, Handle<Object> _transCamFocus, SpeechBubbleMode _speechBubbleMode);
+    /// Runs when the bubble ends.
+    void cmdOnTap(Handle<Command> _cmdOnTap) { m_cmdOnTap = _cmdOnTap; }
+
+    void startSpeechBubble(const std::string& _strText, bool _bPause, bool _bItalic, const std::string& _strAuthor,
+        const std::string& _strSource);
+    void startSpeechBubbleTimed(const std::string& _strText, float _fSeconds, bool _bItalic,
+        const std::string& _strAuthor, const std::string& _strSource);
+
+    /// The pieces in which a text is revealed: words with their trailing space, and "\n" turned into line feeds.
+    static std::vector<std::string> revealSteps(std::string_view text);
+
+private:
+    void onCreate() override { m_instance = this; }
+    void onFirstFrame() override;
+    void onLateFrame() override;
+
+    void show(const std::string& text, bool italic, const std::string& author, const std::string& source);
+    void hide();
+    Routine reveal(float duration, bool pause);
+    Routine closeAtTap(bool pause);
+    void blip(float pitchOffset = 0) const;
+    void showCredits(const std::string& author, const std::string& source);
+    bool nextSpeaksAtOnce() const;
+    void triggerNextCommand();
+    void place(UiRect& part, Vec2 pixel) const;
+
+    /// The body, the panel in it that gives its width, and the tail.
+    Handle<UiRect> m_rtransUpperPart;
+    Handle<UiRect> m_rtransUpperInnerPart;
+    Handle<UiRect> m_rtransLowerPart;
+    Handle<UiText> m_text;
+    Handle<CommandGroup> m_commandActivate;
+    Handle<CommandGroup> m_commandDeactivate;
+    Handle<Object> m_goAuthor;
+    Handle<UiText> m_textAuthor;
+    Handle<Object> m_goSource;
+    Handle<UiText> m_textSource;
+
+    Handle<Command> m_cmdOnTap;
+    std::string m_strRemainingLetters;
+    std::string m_strTextInSpeechBubble;
+    std::string m_strAuthor;
+    std::string m_strSource;
+    Handle<Object> m_transSpeaker;
+    Handle<Object> m_transCamFocus;
+    /// The level camera's own setting, to give back.
+    bool m_bEnableFreeMode = true;
+    bool m_bItalic = false;
+    bool m_bActive = false;
+    SpeechBubbleMode m_eSpeechBubbleMode = SpeechBubbleMode::Level;
+    ScreenPos m_screenPos = ScreenPos::Right;
+};
+
+}
