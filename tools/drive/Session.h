@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/data/Assets.h"
 #include "platform/system/Log.h"
 #include "platform/system/Runtime.h"
 
 namespace tv {
 
-class Renderer;
 class Window;
 
 struct SessionOptions {
@@ -20,6 +20,8 @@ struct SessionOptions {
     uint64_t seed = 1;
     Screen screen;
     std::string clock = "2026-12-17T12:00:00Z";
+    /// Gets the sound too, beside the record of it.
+    AudioOutput* audio = nullptr;
 };
 
 /// The assets of a data folder, loaded once and shared by all sessions of this process.
@@ -62,10 +64,13 @@ public:
     Handle<Object> findButton(const std::string& call) const;
     /// The texts and buttons on the screen, in the form of the `ui` command.
     Data describeUi() const;
+    /// Whether some text on the screen contains this.
     bool showsText(std::string_view text) const;
 
     void moveClock(double secondsForward);
     void screenshot(const std::string& file, bool withAids = false);
+    /// An unseen one, opened on first use.
+    Window& window();
     Runtime& runtime() { return *m_runtime; }
 
     /// The warnings and errors among `log`.

@@ -16,6 +16,7 @@ public:
     /// Position, rotation and scale by axis, then opacity.
     static constexpr size_t c_channelCount = 10;
     using Pose = std::array<float, c_channelCount>;
+    static constexpr Pose c_restPose {0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
 
     struct Track {
         size_t target = 0;
@@ -95,6 +96,7 @@ private:
     };
 
     void onAssembled() override;
+    void onCreate() override;
     void onAnimate() override;
     std::optional<size_t> findState(std::string_view name) const;
     void enter(size_t state, float time, float fade);

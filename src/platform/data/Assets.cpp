@@ -131,15 +131,13 @@ std::vector<std::string> Assets::names(const std::string& folder)
 const Asset& Assets::get(const std::string& folder, const Data& name, std::unique_ptr<Asset> (*make)())
 {
     const Data& source = definition(folder, name);
-    Kind& home = kind(folder);
-    std::unique_ptr<Asset>& asset = home.assets[name.asText()];
+    std::unique_ptr<Asset>& asset = kind(folder).assets[name.asText()];
     if (!asset) {
         // Listed before it loads, so that two templates may name each other in their fields.
         asset = make();
         asset->m_name = name.asText();
         try {
             asset->load(source, *this);
-            home.loaded.push_back(asset.get());
         } catch (const DataError& error) {
             asset->m_failure = error;
         }
@@ -159,6 +157,15 @@ std::vector<std::string> Assets::sceneNames() const
     return names;
 }
 
+Data Assets::sceneDocument(const std::string& name) const
+{
+    const auto found = m_scenes.find(name);
+    if (found == m_scenes.end())
+        throw DataError(fmt::format("there is no scene named '{}'", name));
+    const auto& [file, text] = found->second;
+    return Data::fromYaml(text ? *text : readFile(fs::path(m_folders.data) / file), file);
+}
+
 std::shared_ptr<const Template> Assets::scene(const std::string& name)
 {
     const auto recent = std::ranges::find(m_recentScenes, name, [](const auto& entry) { return entry.first; });
@@ -167,12 +174,7 @@ std::shared_ptr<const Template> Assets::scene(const std::string& name)
         return m_recentScenes.front().second;
     }
 
-    const auto found = m_scenes.find(name);
-    if (found == m_scenes.end())
-        throw DataError(fmt::format("there is no scene named '{}'", name));
-    const auto& [file, text] = found->second;
-    const Data document = Data::fromYaml(text ? *text : readFile(fs::path(m_folders.data) / file), file);
-    m_recentScenes.emplace(m_recentScenes.begin(), name, Template::fromScene(document, *this));
+    m_recentScenes.emplace(m_recentScenes.begin(), name, Template::fromScene(sceneDocument(name), *this));
     m_recentScenes.resize(std::min(m_recentScenes.size(), c_recentScenesKept));
     return m_recentScenes.front().second;
 }

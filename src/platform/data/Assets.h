@@ -61,8 +61,6 @@ public:
         return static_cast<const T&>(get(T::c_folder, name, make));
     }
     template<class T> const T& get(std::string_view name) { return get<T>(Data::text(std::string(name))); }
-    /// Everything of a folder that has loaded so far, oldest first.
-    const std::vector<const Asset*>& loaded(const std::string& folder) { return kind(folder).loaded; }
     const Data& definition(const std::string& folder, const Data& name);
     std::vector<std::string> names(const std::string& folder);
     /// Adds definitions from a text, as if it were one more file in that folder.
@@ -70,6 +68,7 @@ public:
 
     bool hasScene(std::string_view name) const { return m_scenes.contains(name); }
     std::vector<std::string> sceneNames() const;
+    Data sceneDocument(const std::string& name) const;
     std::shared_ptr<const Template> scene(const std::string& name);
     /// Adds or replaces a scene, as if its file held that text.
     void defineScene(const std::string& name, std::string yaml);
@@ -78,7 +77,6 @@ private:
     struct Kind {
         std::map<std::string, Data, std::less<>> definitions;
         std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
-        std::vector<const Asset*> loaded;
     };
 
     struct SceneSource {

@@ -16,6 +16,25 @@ struct LayerSet {
 void readValue(const Data& data, Assets& assets, LayerSet& out);
 Data writeValue(LayerSet layers);
 
+/// What a camera can see at one moment.
+struct Frustum {
+    Vec3 eye;
+    Quat toView;
+    Vec2 halfSize;
+    /// How much further a sphere reaches across each slanted side than its radius.
+    Vec2 slant;
+    float near;
+    float far;
+
+    bool touches(Vec3 center, float radius) const
+    {
+        const Vec3 seen = toView * (center - eye);
+        return seen.z + radius >= near && seen.z - radius <= far
+            && std::abs(seen.x) <= seen.z * halfSize.x + radius * slant.x
+            && std::abs(seen.y) <= seen.z * halfSize.y + radius * slant.y;
+    }
+};
+
 /// A perspective view along its object's forward axis. Screen and viewport points carry the depth in z.
 class Camera : public Component {
 public:
@@ -38,7 +57,7 @@ public:
     Ray screenRay(Vec2 point) const { return viewportRay(screenToViewport({point, 0})); }
 
     bool shows(const Object& object) const;
-    bool sees(Vec3 center, float radius) const;
+    Frustum frustum() const;
     Rect pixelRect() const;
     /// Half the view's width and height at a depth of 1.
     Vec2 halfViewSize() const;

@@ -29,6 +29,8 @@ protected:
     void onAssembled() override;
 
 private:
+    Color fadedTint() const;
+
     Handle<UiRect> m_rect;
     bool m_blocksInput = false;
     Color m_tintFrom;

@@ -33,6 +33,8 @@ public:
     };
 
     static void describe(Description<UiRect>& d);
+    /// The object's rectangle; without one it gets one that fills its parent.
+    static UiRect& ensureOn(Object& object);
 
     Vec2 anchorMin() const { return *m_anchorMin; }
     Vec2 anchorMax() const { return *m_anchorMax; }
@@ -55,6 +57,9 @@ protected:
     void onReparented(bool keptWorldPlacement) override;
 
 private:
+    friend class Canvas;
+
+    void resolveAnchors();
     Rect parentRect() const;
     Vec2 anchorPoint() const;
     void reshape(const std::function<void()>& change);
@@ -65,6 +70,7 @@ private:
     std::optional<Vec2> m_pivot;
     Vec2 m_offset {0};
     Vec2 m_size {0};
+    bool m_isRoot = false;
 };
 
 /// The root rectangle of a piece of UI. Screen canvases are the screen's size divided by `Screen::uiScale`: 480 x 720

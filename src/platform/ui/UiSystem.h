@@ -31,7 +31,7 @@ private:
     void drag(Vec2 point);
     void release(Vec2 point);
 
-    mutable std::vector<Handle<Canvas>> m_canvases;
+    std::vector<Handle<Canvas>> m_canvases;
     Handle<Object> m_selected;
     Handle<Object> m_pressed;
     Handle<Component> m_dragged;

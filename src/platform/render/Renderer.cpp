@@ -1,0 +1,145 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Gl.h"
+#include "platform/scene/World.h"
+#include "platform/system/Device.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/UiSystem.h"
+
+#include <glm/common.hpp>
+
+namespace tv {
+
+constexpr Color c_skyFloorShade {0.72f, 0.72f, 0.78f};
+
+void Renderer::draw(const Rect& target, bool withAids)
+{
+    m_target = target;
+    if (std::exchange(m_sceneName, world().sceneName()) != m_sceneName)
+        m_flat.dropUnusedTextures();
+
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Handle<Camera> main = Camera::main();
+    const Color background = main ? main->background : c_black;
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (const Handle<Camera>& camera : Camera::all()) {
+        if (camera->drawsWorld)
+            drawCamera(*camera);
+    }
+    useViewport({0, 0, screen().size().x, screen().size().y});
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    drawCanvases(false);
+    if (main)
+        drawInFrontOfUi(*main, withAids);
+}
+
+void Renderer::useViewport(const Rect& screenPixels) const
+{
+    const Vec2 scale = m_target.size() / screen().size();
+    const glm::ivec2 low(glm::round(m_target.min() + screenPixels.min() * scale));
+    const glm::ivec2 size(glm::round(screenPixels.size() * scale));
+    glViewport(low.x, low.y, size.x, size.y);
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+void Renderer::drawCamera(const Camera& camera)
+{
+    useViewport(camera.pixelRect());
+    drawBackground(camera);
+    collect(camera, false);
+    drawList(camera, &camera == Camera::main().get());
+}
+
+void Renderer::drawBackground(const Camera& camera)
+{
+    // The main camera's background came with the clear of the whole frame, which is by far the cheapest kind.
+    if (&camera != Camera::main().get()) {
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    const Handle<Sky> sky = camera.object().get<Sky>();
+    if (!sky || !sky->isLive())
+        return;
+    const auto tint = sky->material.namedColors.find("_Tint");
+    const Color top = (tint == sky->material.namedColors.end() ? sky->material.color : tint->second).withAlpha(1);
+    const Color bottom = top * c_skyFloorShade;
+    glDisable(GL_DEPTH_TEST);
+    m_flat.addQuad(m_flat.textureOf(nullptr, 1),
+        {{{{-1, -1, 0, 1}, {}, bottom}, {{-1, 1, 0, 1}, {}, top}, {{1, 1, 0, 1}, {}, top}, {{1, -1, 0, 1}, {}, bottom}}});
+    m_flat.flush();
+}
+
+void Renderer::collect(const Camera& camera, bool inFrontOfUi)
+{
+    m_list.begin(camera);
+    const Frustum frustum = camera.frustum();
+    for (const Handle<Drawable>& handle : Drawable::all()) {
+        const Drawable& drawable = *handle;
+        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != inFrontOfUi || !camera.shows(drawable.object()))
+            continue;
+        if (const Drawable::Bounds bounds = drawable.bounds(); frustum.touches(bounds.center, bounds.radius))
+            drawable.draw(m_list);
+    }
+}
+
+void Renderer::drawList(const Camera& camera, bool withWorldCanvases)
+{
+    const Mat4 viewProjection = camera.viewProjection();
+    m_meshes.setView(viewProjection, m_list.lights);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    m_meshes.drawSolid(m_list.meshes);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    if (withWorldCanvases)
+        drawCanvases(true);
+    m_meshes.drawSeeThrough(m_list.meshes);
+
+    const float pixelsPerUnit = screen().uiScale() * m_target.width / screen().size().x;
+    std::ranges::stable_sort(m_list.quads, {}, [](const DrawList::Quad& quad) { return std::pair(quad.queue, -quad.depth); });
+    for (const DrawList::Quad& quad : m_list.quads) {
+        std::array<FlatBatch::Vertex, 4> corners;
+        std::ranges::transform(quad.corners, corners.begin(), [&](const DrawList::Corner& corner) {
+            return FlatBatch::Vertex {viewProjection * Vec4(corner.position, 1), corner.uv, FlatBatch::premultiply(corner.color, quad.additive)};
+        });
+        m_flat.addQuad(m_flat.textureOf(quad.sprite, pixelsPerUnit), corners);
+    }
+    m_flat.flush();
+}
+
+void Renderer::drawCanvases(bool inWorld)
+{
+    for (const Handle<Canvas>& canvas : ui().canvases()) {
+        if ((canvas->space() == Canvas::Space::World) == inWorld)
+            UiPainter(m_flat, *canvas, m_target.size()).paintAll();
+    }
+    m_flat.flush();
+}
+
+void Renderer::drawInFrontOfUi(const Camera& camera, bool withAids)
+{
+    collect(camera, true);
+    if (withAids)
+        world().drawAids(m_list);
+    if (m_list.meshes.empty() && m_list.quads.empty())
+        return;
+    useViewport(camera.pixelRect());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawList(camera, false);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/system/Device.h"
+
+#include <memory>
+#include <optional>
+
+namespace tv {
+
+class Runtime;
+
+/// A GL surface with a renderer: the player's window, or an unseen one for screenshots. Failing to open throws.
+class Window {
+public:
+    /// Without a size, the largest portrait window that suits the display.
+    static std::unique_ptr<Window> open(const std::string& title, std::optional<glm::ivec2> size);
+    static std::unique_ptr<Window> openOffscreen(const Screen& screen);
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    const Screen& screen() const { return m_screen; }
+
+    /// Runs the game at its frame rate until it, the player or a signal ends it.
+    void run(Runtime& runtime);
+    /// Draws the present run and waits until the picture is complete.
+    void draw(bool withAids = false);
+    /// Writes what was drawn last.
+    void savePng(const std::string& file) const;
+
+private:
+    struct Native;
+
+    Window(const std::string& title, glm::ivec2 size, bool visible);
+    /// Where the game's screen lies in the framebuffer.
+    Rect letterbox() const;
+    Vec2 toScreen(Vec2 shareOfWindow) const;
+    /// False once the window is to close.
+    bool handleEvents(Runtime& runtime);
+    void render(bool withAids);
+
+    std::unique_ptr<Native> m_native;
+    Screen m_screen;
+};
+
+/// "480x720"; throws on anything else.
+glm::ivec2 parseScreenSize(const std::string& text);
+
+}
