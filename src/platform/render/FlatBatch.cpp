@@ -3,6 +3,8 @@
 #include "platform/render/Gl.h"
 #include "platform/system/Log.h"
 
+#include <utility>
+
 namespace tv {
 
 namespace {
@@ -60,7 +62,8 @@ FlatBatch::Texture FlatBatch::textureOf(const Sprite* sprite, float pixelsPerUni
     if (picture.texture == 0) {
         const Bitmap bitmap = rasteriseOrWhite(sprite, pixelsPerUnit);
         picture.texture = gl::makeTexture();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            bitmap.pixels.data());
     }
     picture.used = true;
     return picture.texture;
@@ -105,12 +108,14 @@ FlatBatch::GlyphImage FlatBatch::glyph(Font& font, char32_t letter, int pixelSiz
         clearGlyphs();
 
     glBindTexture(GL_TEXTURE_2D, m_glyphAtlas);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, m_shelfX, m_shelfY, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, m_shelfX, m_shelfY, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+        bitmap.pixels.data());
     const Vec2 size {bitmap.width, bitmap.height};
     const Vec4 uv = Vec4(m_shelfX, m_shelfY, size) / float {c_atlasSide};
     m_shelfX += bitmap.width + 1;
     m_shelfHeight = std::max(m_shelfHeight, bitmap.height);
-    return m_glyphs[key] = {{static_cast<float>(left), static_cast<float>(top) - size.y, size.x, size.y}, {uv.x, uv.y, uv.z, uv.w}};
+    return m_glyphs[key]
+        = {{static_cast<float>(left), static_cast<float>(top) - size.y, size.x, size.y}, {uv.x, uv.y, uv.z, uv.w}};
 }
 
 void FlatBatch::addTriangle(Texture texture, const Vertex& a, const Vertex& b, const Vertex& c)
@@ -134,7 +139,8 @@ void FlatBatch::flush()
     glUseProgram(m_program);
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
+        GL_STREAM_DRAW);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
     m_vertices.clear();

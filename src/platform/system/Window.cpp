@@ -21,7 +21,10 @@ namespace {
     /// A frame that took longer than this was a stall, and counts as one short frame.
     constexpr int c_longestFrameTicks = 6;
 
-    [[noreturn]] void failWithSdl(const char* what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+    [[noreturn]] void failWithSdl(const char* what)
+    {
+        throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+    }
 
     void startVideo()
     {
@@ -71,7 +74,7 @@ struct Window::Native {
     {
         auto place = std::ranges::find(fingers, touch.fingerId);
         if (place == fingers.end())
-            place = std::ranges::find(fingers, std::nullopt);
+            place = std::ranges::find(fingers, std::optional<SDL_FingerID>());
         if (place != fingers.end())
             *place = touch.type == SDL_FINGERUP ? std::nullopt : std::optional(touch.fingerId);
         return static_cast<int>(place - fingers.begin());
@@ -88,9 +91,10 @@ glm::ivec2 parseScreenSize(const std::string& text)
     glm::ivec2 size {0};
     char rest = 0;
     // NOLINTNEXTLINE(cert-err34-c): the widths rule out an overflow
-    if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.x, &size.y, &rest) != 2 || std::min(size.x, size.y) < c_smallestSide
-        || std::max(size.x, size.y) > c_largestSide)
-        throw std::runtime_error(fmt::format("expected a size such as 480x720, with sides from {} to {}, found '{}'", c_smallestSide, c_largestSide, text));
+    if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.x, &size.y, &rest) != 2
+        || std::min(size.x, size.y) < c_smallestSide || std::max(size.x, size.y) > c_largestSide)
+        throw std::runtime_error(fmt::format("expected a size such as 480x720, with sides from {} to {}, found '{}'",
+            c_smallestSide, c_largestSide, text));
     return size;
 }
 
@@ -121,11 +125,13 @@ Window::Window(const std::string& title, glm::ivec2 size, bool visible)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    const Uint32 flags
+        = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     for (const int samples : {4, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        m_native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        m_native->window
+            = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (m_native->window)
             break;
     }
@@ -171,7 +177,8 @@ void Window::render(bool withAids)
     const glm::ivec2 high(box.max());
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    for (const SDL_Rect bar : {SDL_Rect {0, 0, low.x, room.y}, {high.x, 0, room.x - high.x, room.y}, {0, 0, room.x, low.y}, {0, high.y, room.x, room.y - high.y}}) {
+    for (const SDL_Rect bar : {SDL_Rect {0, 0, low.x, room.y}, {high.x, 0, room.x - high.x, room.y},
+             {0, 0, room.x, low.y}, {0, high.y, room.x, room.y - high.y}}) {
         if (bar.w > 0 && bar.h > 0) {
             glScissor(bar.x, bar.y, bar.w, bar.h);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -196,7 +203,8 @@ void Window::savePng(const std::string& file) const
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_XBGR8888);
+    SDL_Surface* surface
+        = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_XBGR8888);
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved)
@@ -206,7 +214,9 @@ void Window::savePng(const std::string& file) const
 bool Window::handleEvents(Runtime& runtime)
 {
     using Kind = InputEvent::Kind;
-    const auto mouse = [&](Kind kind, int x, int y) { input().post({kind, 0, toScreen(Vec2(x, y) / m_native->windowSize())}); };
+    const auto mouse = [&](Kind kind, int x, int y) {
+        input().post({kind, 0, toScreen(Vec2(x, y) / m_native->windowSize())});
+    };
 
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -237,7 +247,9 @@ bool Window::handleEvents(Runtime& runtime)
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Press : event.type == SDL_FINGERUP ? Kind::Release : Kind::Move;
+            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Press
+                : event.type == SDL_FINGERUP               ? Kind::Release
+                                                           : Kind::Move;
             input().post({kind, m_native->numberOf(event.tfinger), toScreen({event.tfinger.x, event.tfinger.y})});
             break;
         }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <unordered_map>
+#include <utility>
 
 namespace tv {
 
@@ -34,7 +35,8 @@ namespace {
                 use(c_measuringSize, 0);
                 int width = 0;
                 TTF_GlyphMetrics32(m_font, letter, nullptr, nullptr, nullptr, nullptr, &width);
-                entry->second = static_cast<float>(width + TTF_GetFontKerningSizeGlyphs32(m_font, letter, next)) / c_measuringSize;
+                entry->second = static_cast<float>(width + TTF_GetFontKerningSizeGlyphs32(m_font, letter, next))
+                    / c_measuringSize;
             }
             return entry->second;
         }
@@ -66,7 +68,9 @@ namespace {
         /// The inked part, placed relative to the surface's top left corner.
         static Glyph crop(const SDL_Surface& surface)
         {
-            const auto coverage = [&](ptrdiff_t x, ptrdiff_t y) { return static_cast<const uint8_t*>(surface.pixels)[y * surface.pitch + x * 4 + 3]; };
+            const auto coverage = [&](ptrdiff_t x, ptrdiff_t y) {
+                return static_cast<const uint8_t*>(surface.pixels)[y * surface.pitch + x * 4 + 3];
+            };
             SDL_Rect ink {};
             for (int y = 0; y < surface.h; ++y) {
                 for (int x = 0; x < surface.w; ++x) {
@@ -125,7 +129,8 @@ namespace {
             }
         }
         for (size_t i = 0; i < letters.size(); ++i)
-            letters[i].advance = letters[i].font->advance(letters[i].code, i + 1 < letters.size() ? letters[i + 1].code : ' ');
+            letters[i].advance
+                = letters[i].font->advance(letters[i].code, i + 1 < letters.size() ? letters[i + 1].code : ' ');
         return letters;
     }
 
@@ -168,7 +173,8 @@ Font& Font::get(FontWeight weight, bool italic)
     static std::unique_ptr<Face> faces[3][2];
     auto& face = faces[static_cast<int>(weight)][italic];
     if (!face)
-        face = std::make_unique<Face>(fmt::format("{}/fonts/Lato-{}.ttf", assets().folders().generated, names[static_cast<int>(weight)][italic]));
+        face = std::make_unique<Face>(
+            fmt::format("{}/fonts/Lato-{}.ttf", assets().folders().generated, names[static_cast<int>(weight)][italic]));
     return *face;
 }
 
@@ -181,8 +187,11 @@ TextLayout::TextLayout(std::string source, const TextStyle& wanted)
     std::vector<Line> lines;
     for (const float smallest = fontSize * c_smallestShare;; fontSize *= c_shrinkStep) {
         lines = breakLines(measured, style.box.x / fontSize);
-        extent = fontSize * Vec2(std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * Font::c_lineHeight);
-        const bool fits = extent.x <= style.box.x && (style.box.y == 0 || extent.y - c_spareLeading * fontSize <= style.box.y);
+        extent = fontSize
+            * Vec2(
+                std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * Font::c_lineHeight);
+        const bool fits
+            = extent.x <= style.box.x && (style.box.y == 0 || extent.y - c_spareLeading * fontSize <= style.box.y);
         if (fits || fontSize <= smallest)
             break;
     }
