@@ -1,27 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/WavHeader.h"
+
 #include <algorithm>
 #include <fstream>
 
 namespace tv {
-
-namespace {
-    struct WavHeader {
-        char riff[4];
-        uint32_t fileSize;
-        char waveAndFormat[8];
-        uint32_t formatSize;
-        uint16_t encoding;
-        uint16_t channels;
-        uint32_t sampleRate;
-        uint32_t bytesPerSecond;
-        uint16_t bytesPerFrame;
-        uint16_t bitsPerSample;
-        char data[4];
-        uint32_t dataSize;
-    };
-    static_assert(sizeof(WavHeader) == 44);
-}
 
 void AudioClip::load(const Data& source, Assets&)
 {
