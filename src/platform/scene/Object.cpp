@@ -101,7 +101,11 @@ void Object::destroyNow() { world().remove(*this); }
 
 bool Object::isDoomed() const { return m_doomed || (m_parent && m_parent->isDoomed()); }
 
-void Object::keepAcrossScenes() { root().m_keptAcrossScenes = true; }
+void Object::keepAcrossScenes()
+{
+    setParent(nullptr);
+    m_keptAcrossScenes = true;
+}
 
 Object& Object::root() { return m_parent ? m_parent->root() : *this; }
 

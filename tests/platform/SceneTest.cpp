@@ -1,0 +1,243 @@
+#include "platform/ui/Widgets.h"
+#include "support/Play.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace tv {
+
+/// Writes down which hooks run, and does whatever a test hands it.
+class Probe : public Component {
+public:
+    static inline std::vector<std::string> notes;
+
+    static void describe(Description<Probe>& d)
+    {
+        d.field("other", &Probe::other);
+        d.field("number", &Probe::number);
+    }
+
+    void note(const std::string& what) { notes.push_back(object().name() + ' ' + what); }
+
+    Routine everyPhase()
+    {
+        note("started");
+        co_await frameEnd();
+        note("end");
+        co_await frameEnd();
+        note("second end");
+    }
+
+    Routine restartsItself(int times)
+    {
+        co_await nextFrame();
+        if (times > 0)
+            start(slot, restartsItself(times - 1));
+        else
+            object().destroyNow();
+        ++number;
+        notes.push_back(std::to_string(number));
+        co_await nextFrame();
+        note("must not get here");
+    }
+
+    Handle<Probe> other;
+    int number = 0;
+    RoutineSlot slot;
+    std::function<void()> eachFrame;
+
+private:
+    void onCreate() override { note(other ? "created with other" : "created"); }
+    void onFirstFrame() override { note("first"); }
+    void onFrame() override
+    {
+        if (eachFrame)
+            eachFrame();
+    }
+    void onSceneLoaded() override { note("loaded"); }
+    void onTriggerEnter(Collider& collider) override { note("entered by " + collider.object().name()); }
+    void onCollision(Collider& collider) override { note("hit " + collider.object().name()); }
+};
+
+TV_COMPONENT(Probe, Component);
+
+static std::vector<std::string> takeNotes() { return std::exchange(Probe::notes, {}); }
+static Probe& probe(const char* name) { return *objectNamed(name).get<Probe>(); }
+
+TEST(Scene, CreatesEverythingFirstAndStartsEachComponentWhenItIsLive)
+{
+    takeNotes();
+    Session session = playScene("objects: [{name: A, Probe: {other: B}}, {name: B, active: false, Probe: {}}]");
+    EXPECT_THAT(takeNotes(), ElementsAre("A created with other", "B created"));
+    session.frames(2);
+    EXPECT_THAT(takeNotes(), ElementsAre("A first"));
+    objectNamed("B").setActive(true);
+    session.frames();
+    EXPECT_THAT(takeNotes(), ElementsAre("B first"));
+}
+
+TEST(Scene, DestroysAtTheFramesEndAndNeverFollowsAStaleHandle)
+{
+    Session session = playScene("objects: [{name: A, Probe: {other: B}}, {name: B, Probe: {}}]");
+    Probe& a = probe("A");
+    a.other->object().destroy();
+    a.other->object().destroy();
+    EXPECT_TRUE(a.other && a.other->isDoomed());
+    session.frames();
+    world().create("TakesTheSlot").add<Probe>();
+    EXPECT_FALSE(a.other);
+
+    a.eachFrame = [&] { a.other->note("unreachable"); };
+    session.frames();
+    EXPECT_THAT(session.complaints(), ElementsAre(HasSubstr("Probe on A")));
+}
+
+TEST(Scene, ALoadKeepsSurvivorsResetsTimeAndAnUnknownOneChangesNothing)
+{
+    Session session = playScene("objects: [{name: A, Probe: {}}]");
+    session.frames();
+    const Handle<Object> first = objectNamed("A");
+    world().loadScene("Nowhere");
+    session.frames();
+    EXPECT_TRUE(first);
+    EXPECT_THAT(session.complaints(), ElementsAre(HasSubstr("Nowhere")));
+
+    world().create("Kept").add<Probe>().object().keepAcrossScenes();
+    session.frames();
+    takeNotes();
+    timing().timeScale = 0;
+    world().loadScene("Test");
+    session.frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(takeNotes(), ElementsAre("A created", "Kept loaded", "A first"));
+    EXPECT_EQ(timing().timeScale, 1);
+}
+
+TEST(Scene, PositionsReadBackExactlyAndSpaceIsLeftHanded)
+{
+    Session session = playScene("objects: [{position: [1000.1, 0, 0.3], children: [{name: Child}]}]");
+    objectNamed("Child").setPosition({0.1f, 0.7f, 2.5f});
+    EXPECT_EQ(objectNamed("Child").position(), Vec3(0.1f, 0.7f, 2.5f));
+    EXPECT_TRUE(nearlyEqual(rotationAbout(c_up, 90) * c_forward, c_right));
+    EXPECT_TRUE(nearlyEqual(rotationFacing(c_down) * c_up, c_forward));
+    EXPECT_EQ(angleBetween(c_right, {7.5f, 0, 0}), 0);
+    EXPECT_LT(distance(eulerOf(rotationFromEuler({20, -130, 45})), Vec3(20, -130, 45)), 1e-3f);
+}
+
+TEST(Routines, WaitForFrameEndsAndForGameTime)
+{
+    Session session = playScene("objects: [{name: A, Probe: {}}]");
+    session.frames();
+    takeNotes();
+    Probe& a = probe("A");
+    a.start(a.everyPhase());
+    session.frames();
+    EXPECT_THAT(takeNotes(), ElementsAre("A started", "A end"));
+    session.frames();
+    EXPECT_THAT(takeNotes(), ElementsAre("A second end"));
+
+    a.after(0.5f, [&] { a.note("due"); });
+    a.object().setActive(false);
+    timing().timeScale = 0;
+    session.wait(1);
+    timing().timeScale = 1;
+    session.frames(29);
+    EXPECT_THAT(takeNotes(), IsEmpty());
+    session.frames();
+    EXPECT_THAT(takeNotes(), ElementsAre("A due"));
+}
+
+TEST(Routines, MayRestartThemselvesAndDestroyTheirOwner)
+{
+    Session session = playScene("objects: [{name: A, Probe: {}}]");
+    session.frames();
+    takeNotes();
+    probe("A").start(probe("A").slot, probe("A").restartsItself(2));
+    session.frames(6);
+    EXPECT_THAT(takeNotes(), ElementsAre("1", "2", "3"));
+}
+
+TEST(Physics, QueriesSeeChangesAtOnceAndSkipWhatTheyStartIn)
+{
+    Session session = playScene(R"(objects:
+      - {name: Near, position: [0, 0, 2], BoxCollider: {trigger: true}}
+      - {name: Far, position: [0, 0, 5], layer: Tile10, SphereCollider: {}})");
+    EXPECT_EQ(physics().castRay(c_zero, c_forward, 10)->distance, 1.5f);
+    EXPECT_EQ(physics().castRay({0, 0, 2}, c_forward, 10)->object().name(), "Far");
+    EXPECT_EQ(physics().castRay(c_zero, c_forward, 10, 1 << 10)->distance, 4.5f);
+    EXPECT_FALSE(physics().castRay(c_zero, c_forward, 1.4f));
+
+    objectNamed("Near").setPosition({0, 0, 8});
+    EXPECT_EQ(physics().castRayAll(c_zero, c_forward, 10).at(1).object().name(), "Near");
+    objectNamed("Far").setActive(false);
+    EXPECT_EQ(physics().overlapSphere({0, 0, 6.5f}, 1.2f).size(), 1);
+}
+
+TEST(Physics, AnAllowedPairEntersOnceOnBothSides)
+{
+    Session session = playScene(R"(objects:
+      - {name: A, layer: Player11, position: [3, 0, 0], SphereCollider: {trigger: true}, Probe: {}}
+      - {name: B, layer: Extras12, BoxCollider: {trigger: true}, Probe: {}}
+      - {name: Unmatched, layer: Water4, BoxCollider: {trigger: true}, Probe: {}})");
+    session.frames();
+    takeNotes();
+    for (const float x : {0.5f, 0.2f, 3.0f, 0.0f}) {
+        objectNamed("A").setPosition({x, 0, 0});
+        session.frames();
+    }
+    EXPECT_THAT(takeNotes(), ElementsAre("A entered by B", "B entered by A", "A entered by B", "B entered by A"));
+}
+
+TEST(Physics, NeitherAFastBodyNorAWalkerPassesAThinWall)
+{
+    Session session = playScene(R"(objects:
+      - {name: Wall, layer: Obstacles9, position: [2, 0, 0], BoxCollider: {size: [0.1, 2, 9]}}
+      - {name: Walker, layer: Player11, position: [0, 0, 3], SphereCollider: {radius: 0.25}, CharacterMover: {}}
+      - {name: Ball, layer: Arrow20, SphereCollider: {radius: 0.1}, Body: {velocity: [60, 0, 0], continuous: true}, Probe: {}})");
+    takeNotes();
+    session.frames(20);
+    objectNamed("Walker").get<CharacterMover>()->move({2.4f, 1, 0});
+    EXPECT_NEAR(objectNamed("Ball").position().x, 1.85f, 0.01f);
+    EXPECT_LT(distance(objectNamed("Walker").position(), Vec3(1.7f, 0, 3)), 0.01f);
+    EXPECT_THAT(takeNotes(), ElementsAre("Ball first", "Ball hit Wall"));
+}
+
+TEST(Data, NestedTemplatesTakeOverridesAndReferencesFindTheNearestMatch)
+{
+    sharedAssets().define("templates",
+        Data::fromYaml("ProbePair: {Probe: {other: Twin}, children: [{name: Twin, Probe: {number: 1}}]}", "t"));
+    Session session = playScene(R"(
+objects: [{use: ProbePair, name: A}, {use: ProbePair, name: B, set: {Twin/Probe: {number: 2}}}]
+set: {A/Twin: {Probe: {other: {Probe: {number: 3}}}}})");
+    EXPECT_EQ(probe("A").other->number, 1);
+    EXPECT_EQ(probe("B").other->number, 2);
+    EXPECT_EQ(probe("A").other->other->number, 3);
+}
+
+TEST(Data, EveryFaultNamesItsFileAndLine)
+{
+    sharedAssets().define("templates", Data::fromYaml("\nSnake: {children: [{use: Snake}]}", "Test.yaml"));
+    const std::pair<const char*, const char*> faults[] = {
+        {"{Prob: {}}", "found 'Prob'"},
+        {"{Probe: {numbr: 1}}", "no field 'numbr'"},
+        {"{Probe: {number: 1.5}}", "expected a whole number"},
+        {"{Probe: {other: Nobody}}", "'Nobody' does not name any Probe"},
+        {"{Probe: {other: X}, children: [{name: X, Probe: {}}, {name: X, Probe: {}}]}", "more than one"},
+        {"{MeshRenderer: {}}", "needs its field 'mesh'"},
+        {"{MeshRenderer: {mesh: Nothing}}", "no 'Nothing' among the models"},
+        {"{use: Snake}", "includes itself"},
+        {"{layer: Sky}", "unknown layer"},
+        {"{Light: {kind: Lamp}}", "expected one of Sun, Point"},
+        {"{UiButton: {onClick: [Probe.fly]}}", "'Probe.fly' is none"},
+        {"{Body: {mass: 0}}", "mass must be above 0"},
+        {"{position: [1, 2}", ""},
+    };
+    for (const auto& [object, message] : faults) {
+        EXPECT_THAT([&] { playScene(fmt::format("objects:\n  - {}", object)); },
+            testing::ThrowsMessage<DataError>(AllOf(testing::StartsWith("Test.yaml:2: "), HasSubstr(message))))
+            << object;
+    }
+}
+
+}

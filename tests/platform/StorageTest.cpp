@@ -1,0 +1,103 @@
+#include "support/Play.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace tv {
+
+namespace fs = std::filesystem;
+
+class Store : public testing::Test {
+protected:
+    ~Store() override { fs::remove_all(folder); }
+
+    void save(int level)
+    {
+        Preferences store(folder);
+        store.setInt("Level", level);
+        ASSERT_TRUE(store.flush());
+    }
+
+    const std::string folder = fs::temp_directory_path() / fmt::format("terravow-store-{}", getpid());
+    const std::string file = folder + "/save.json";
+    std::vector<std::string> messages;
+    LogCapture capture {[this](LogLevel, const std::string& text) { messages.push_back(text); }};
+};
+
+TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefault)
+{
+    fs::create_directories(folder);
+    std::ofstream(file) << R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3})";
+    const Preferences store(folder);
+    for (const char* key : {"a", "b", "c", "d"})
+        EXPECT_EQ(store.getInt(key, 42), 42) << key;
+    EXPECT_EQ(store.getInt("e", 42), -3);
+    EXPECT_EQ(store.getText("e", "none"), "none");
+}
+
+TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)
+{
+    save(5);
+    for (const char* damage : {"{\"Level\": 9", "[]"}) {
+        std::ofstream(file) << damage;
+        EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
+    }
+    EXPECT_EQ(readFile(file + ".unreadable-1"), "{\"Level\": 9");
+    EXPECT_EQ(readFile(file + ".unreadable-2"), "[]");
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read")));
+}
+
+TEST_F(Store, AFullDiskIsReportedKeepsTheOldSaveAndIsTriedAgain)
+{
+    save(5);
+    Preferences store(folder);
+    store.setInt("Level", 6);
+    fs::create_symlink("/dev/full", file + ".tmp");
+    EXPECT_FALSE(store.flush());
+    EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("could not be saved")));
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
+
+    fs::remove(file + ".tmp");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 6);
+}
+
+TEST_F(Store, AKillAtAnyInstantLeavesAWholeSave)
+{
+    save(1);
+    Random random(1);
+    int newest = 1;
+    for (int round = 0; round < 1000; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (Preferences store(folder);; store.flush())
+                store.setInt("Level", store.getInt("Level", 0) + 1);
+        }
+        usleep(static_cast<useconds_t>(random.integer(0, 4000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const int found = Preferences(folder).getInt("Level", 0);
+        ASSERT_GE(found, newest);
+        newest = found;
+    }
+    EXPECT_GT(newest, 1);
+    EXPECT_THAT(messages, testing::IsEmpty());
+}
+
+TEST(Clock, NeverRepeatsAndWritesItsTextInEnglish)
+{
+    ManualClock clock(*parseIso8601("2026-12-17T15:40:47Z"));
+    const UtcTime first = clock.now();
+    EXPECT_LT(first, clock.now());
+    EXPECT_EQ(formatRfc1123(first), "Thu, 17 Dec 2026 15:40:47 GMT");
+    EXPECT_EQ(parseRfc1123("Thu, 17 Dec 2026 15:40:47 GMT"), first);
+    for (const char* text : {"", "Thu, 31 Feb 2026 15:40:47 GMT", "Thu, 17 Xyz 2026 15:40:47 GMT"})
+        EXPECT_FALSE(parseRfc1123(text)) << text;
+}
+
+}
