@@ -28,6 +28,8 @@ public:
     void updateMetaAPAddProgress();
 
 private:
+    void onFirstFrame() override;
+
     Handle<UiSlider> progressSlider;
     int metaAPNeededForNextZone = 0;
 };

@@ -2,8 +2,11 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
+
 namespace tv {
 
+class Assets;
 class TweenColor;
 
 /// The row of food icons in the meta bar. It may lag behind the real count while a reward flies in.
@@ -23,6 +26,7 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
     void onAppResume() override;
+    std::string findFault(Assets&) const;
 
     std::vector<Handle<TweenColor>> m_twColor;
     int m_iVisibleFood = 0;

@@ -23,7 +23,7 @@ public:
     /// Grows a shape out of the pressed button, then loads that scene.
     void transitionEffect(UiRect& _rt, const std::string& _strID);
 
-    /// Whether the newest unlocked level is one of this list's, rather than beyond its end.
+    /// Whether the newest unlocked level has a button here, rather than lying at or beyond the path's end.
     bool hasNewestLevel() const;
 
     /// The first is the list's level 1.

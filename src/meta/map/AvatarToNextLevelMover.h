@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/SceneHelpers.h"
 #include "core/commands/Command.h"
 
 namespace tv {
 
 /// What a win that unlocks a level carries over to the world map. There it runs the first command among its children,
 /// whose chain ends by executing the mover; that starts the avatar's walk, and the mover is spent. At most one exists.
-class AvatarToNextLevelMover : public CommandOnce, public SceneSingleton<AvatarToNextLevelMover> {
+class AvatarToNextLevelMover : public CommandOnce, public PersistentSingleton<AvatarToNextLevelMover> {
 public:
     static void describe(Description<AvatarToNextLevelMover>& d);
 

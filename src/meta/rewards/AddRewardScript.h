@@ -23,7 +23,6 @@ private:
     static constexpr Vec3 c_notRecorded = c_one;
 
     void recordHomes();
-    Vec3 homeInWorld(Vec3 home) const;
 
     Handle<Object> m_goFood;
     Handle<Object> m_goCoin;
@@ -33,7 +32,7 @@ private:
     Handle<TweenScale> m_twScaleCoin;
     Handle<Object> m_goNextText;
     Handle<UiRect> m_rtCoin;
-    /// Relative to this object, because the bar may still be sliding when they are recorded.
+    /// Local positions, because the bar may still be sliding when they are recorded.
     Vec3 m_v3FoodStartPos = c_notRecorded;
     Vec3 m_v3CoinStartPos = c_notRecorded;
 };

@@ -34,6 +34,8 @@ public:
 
 private:
     void onCreate() override;
+
+    static inline Handle<MainNotifier> instance;
 };
 
 /// A notice's panel. Its own data makes it go away again.

@@ -1,0 +1,47 @@
+#include "meta/levels/LevelButtonScript.h"
+
+#include "meta/flow/PendingLaunch.h"
+#include "meta/food/FoodManager.h"
+#include "meta/levels/LevelListManager.h"
+#include "meta/map/AvatarScript.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Widgets.h"
+
+namespace tv {
+
+TV_COMPONENT(LevelButtonScript, Component);
+
+void LevelButtonScript::describe(Description<LevelButtonScript>& d)
+{
+    d.required("level", &LevelButtonScript::level);
+    d.field("m_strOverrideText", &LevelButtonScript::m_strOverrideText);
+    d.field("m_bCostsFood", &LevelButtonScript::m_bCostsFood);
+    d.required("buttonText", &LevelButtonScript::buttonText);
+    d.required("m_levelListManager", &LevelButtonScript::m_levelListManager);
+    d.operation("updateLevelText", &LevelButtonScript::updateLevelText);
+    d.operation("loadLevel", &LevelButtonScript::loadLevel);
+    d.check(&LevelButtonScript::findFault);
+}
+
+std::string LevelButtonScript::findFault(Assets& from) const
+{
+    return from.hasScene(level) ? "" : fmt::format("there is no scene named '{}'", level);
+}
+
+void LevelButtonScript::onCreate() { updateLevelText(); }
+
+void LevelButtonScript::updateLevelText() { buttonText->setText(m_strOverrideText.empty() ? level : m_strOverrideText); }
+
+void LevelButtonScript::loadLevel(Handle<UiButton> _levelButton)
+{
+    if (PendingLaunch::isPending())
+        return;
+    float wait = 0;
+    if (m_bCostsFood && !FoodManager::Instance()->decreaseFoodByOne(wait, _levelButton))
+        return;
+    PendingLaunch::begin();
+    AvatarScript::Instance()->hideInfoButton();
+    after(wait, [this] { m_levelListManager->transitionEffect(*object().get<UiRect>(), level); });
+}
+
+}
