@@ -39,7 +39,7 @@ void LevelButtonScript::loadLevel(Handle<UiButton> _levelButton)
     float wait = 0;
     if (m_bCostsFood && !FoodManager::Instance()->decreaseFoodByOne(wait, _levelButton))
         return;
-    PendingLaunch::begin();
+    PendingLaunch::begin(*this);
     AvatarScript::Instance()->hideInfoButton();
     after(wait, [this] { m_levelListManager->transitionEffect(*object().get<UiRect>(), level); });
 }

@@ -7,9 +7,9 @@
 #include "meta/map/MenuCameraScript.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
-#include "scripting/CommandWonBonusLevel.h"
+#include "scripting/PresentationCommands.h"
 #include "scripting/narration/NarrationManager.h"
-#include "view/PlayerVisualization.h"
+#include "view/avatar/PlayerVisualization.h"
 
 namespace tv {
 

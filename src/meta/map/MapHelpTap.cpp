@@ -2,7 +2,7 @@
 
 #include "core/save/SaveGame.h"
 #include "platform/scene/Scene.h"
-#include "scripting/CommandSpeechPartOnMap.h"
+#include "scripting/speech/SpeechCommands.h"
 
 namespace tv {
 

@@ -4,7 +4,7 @@
 #include "platform/system/Device.h"
 #include "platform/ui/Widgets.h"
 #include "scripting/narration/NarrationManager.h"
-#include "view/AdjustColorsToWorld.h"
+#include "view/look/AdjustColorsToWorld.h"
 
 namespace tv {
 

@@ -9,7 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/system/Device.h"
 #include "platform/ui/Graphics.h"
-#include "scripting/TutorialManager.h"
+#include "scripting/tutorial/TutorialManager.h"
 #include "scripting/narration/NarrationManager.h"
 
 namespace tv {

@@ -11,8 +11,8 @@
 #include "platform/data/Template.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphics.h"
-#include "view/CameraManager.h"
-#include "view/DisplayPointChange.h"
+#include "view/camera/CameraManager.h"
+#include "view/energy/DisplayPointChange.h"
 
 namespace tv {
 
