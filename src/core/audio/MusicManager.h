@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/SceneHelpers.h"
+#include "core/tweens/EffectTweens.h"
 
 namespace tv {
-
-class TweenAudioVolume;
 
 /// Cross-fades between the map's music and the levels', and keeps the music setting. The first one lasts for the run.
 class MusicManager : public Component, public PersistentSingleton<MusicManager> {

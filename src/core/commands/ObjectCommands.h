@@ -133,10 +133,10 @@ class CommandPlayTween : public CommandOnceAtStart {
 public:
     static void describe(Description<CommandPlayTween>& d);
 
+    Handle<TweenBase> m_tweenBase;
+
 private:
     void onExecuteOnce() override;
-
-    Handle<TweenBase> m_tweenBase;
 };
 
 /// Changes nothing: shadows are part of the models and have no range to set.

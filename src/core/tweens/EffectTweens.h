@@ -38,10 +38,10 @@ public:
     Color m_color1;
     Color m_color2;
 
+    Handle<UiGraphic> m_graphic;
+
 private:
     void onTween() override;
-
-    Handle<UiGraphic> m_graphic;
     Handle<Drawable> m_renderer;
 };
 
