@@ -1,0 +1,42 @@
+#include "core/commands/Command.h"
+
+#include "platform/scene/Scene.h"
+
+namespace tv {
+
+TV_COMPONENT(Command, BaseScript);
+TV_COMPONENT(CommandAtStart, Command);
+TV_COMPONENT(CommandOnce, Command);
+TV_COMPONENT(CommandOnceAtStart, CommandOnce);
+
+void Command::describe(Description<Command>& d) { d.operation("execute", &Command::execute); }
+
+void CommandAtStart::describe(Description<CommandAtStart>& d) { d.field("m_bAtStart", &CommandAtStart::m_bAtStart); }
+
+void CommandAtStart::onFirstFrame()
+{
+    if (m_bAtStart)
+        execute();
+}
+
+void CommandOnce::describe(Description<CommandOnce>& d) { d.field("m_bOnce", &CommandOnce::m_bOnce); }
+
+void CommandOnce::onExecute()
+{
+    onExecuteOnce();
+    if (m_bOnce)
+        setEnabled(false);
+}
+
+void CommandOnceAtStart::describe(Description<CommandOnceAtStart>& d)
+{
+    d.field("m_bAtStart", &CommandOnceAtStart::m_bAtStart);
+}
+
+void CommandOnceAtStart::onFirstFrame()
+{
+    if (m_bAtStart)
+        execute();
+}
+
+}
