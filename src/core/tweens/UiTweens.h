@@ -13,6 +13,7 @@ public:
     static void describe(Description<TweenRectAnchorPosition>& d);
 
     void immediateToTarget();
+    UiRect& rtTarget() const { return *m_rtTarget; }
 
 private:
     void onCreate() override;

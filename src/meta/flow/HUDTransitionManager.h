@@ -29,6 +29,7 @@ public:
 
 private:
     void onCreate() override { m_instance = this; }
+    Routine removeLoseButtons(float delay);
 
     Handle<TweenRectAnchorPosition> m_twMoveZoomBtnUp;
     Handle<TweenScale> m_twScaleZoomButton;
@@ -44,6 +45,7 @@ private:
     Handle<TweenRectAnchorPosition> m_twMoveHideWinButtonsScreen;
     Handle<UiButton> m_refillButton;
 
+    bool m_bRefillOffered = false;
     RoutineSlot m_loseButtonsLeaving;
 };
 

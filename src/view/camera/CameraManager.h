@@ -3,8 +3,6 @@
 #include "core/BaseScript.h"
 #include "platform/math/Curve.h"
 
-#include <list>
-
 namespace tv {
 
 class Camera;
@@ -74,11 +72,6 @@ private:
     /// The smooth time of following once the intro is over.
     static constexpr float c_playSmoothTime = 0.2f;
 
-    struct DoorShot {
-        Handle<Object> keyModel;
-        RoutineSlot wait;
-    };
-
     void onFirstFrame() override;
     void onLateFrame() override;
 
@@ -141,7 +134,8 @@ private:
 
     bool m_bIntro = true;
     bool m_bSkip = false;
-    std::list<DoorShot> m_doorShots;
+    /// The key models whose door shots have not ended yet.
+    std::vector<Handle<Object>> m_doorShots;
 };
 
 }

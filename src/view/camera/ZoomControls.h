@@ -21,6 +21,18 @@ private:
     float tolerance = 7.5f;
 };
 
+/// Widens the camera on its object on a tall screen, which would otherwise show only a sliver of the board.
+class MinimumViewWidth : public Component {
+public:
+    static void describe(Description<MinimumViewWidth>& d);
+
+private:
+    void onCreate() override;
+
+    /// In degrees.
+    float m_fHorizontalFOV = 0;
+};
+
 /// The HUD's zoom toggle. Its picture shows what a press will do.
 class ZoomButtonScript : public Component, public SceneSingleton<ZoomButtonScript> {
 public:
