@@ -1,3 +1,4 @@
+#include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "drive/Validate.h"
 #include "platform/system/Window.h"
@@ -22,6 +23,10 @@ public:
             const Data result = validate(m_options);
             return report(result, result["errors"].items().empty());
         });
+        add("monkey", "Throws random input at the game", [&] {
+            const Data result = monkey(m_options, m_events, std::cerr);
+            return report(result, result["failures"].asInt() == 0);
+        }).add_option("--events", m_events, "How many")->check(CLI::PositiveNumber);
     }
 
     int main(int argc, char** argv)
@@ -74,6 +79,7 @@ private:
     std::string m_size = "480x720";
     float m_density = 160;
     std::string m_scriptFile;
+    int m_events = 1000;
     bool m_succeeded = false;
 };
 
