@@ -24,6 +24,7 @@ public:
     void setTarget(Handle<Object> _transSpeaker, Handle<Object> _transCamFocus, SpeechBubbleMode _speechBubbleMode);
     /// Runs when the bubble ends.
     void cmdOnTap(Handle<Command> _cmdOnTap) { m_cmdOnTap = _cmdOnTap; }
+    bool bActive() const { return m_bActive; }
 
     void startSpeechBubble(const std::string& _strText, bool _bPause, bool _bItalic, const std::string& _strAuthor,
         const std::string& _strSource);
