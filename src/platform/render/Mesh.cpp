@@ -101,7 +101,9 @@ namespace {
 
     void smoothNormals(Triangles& triangles)
     {
-        const auto keyOf = [](Vec3 p) { return std::array {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)}; };
+        const auto keyOf = [](Vec3 p) {
+            return std::array {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
+        };
         std::map<std::array<long, 3>, std::vector<Vec3>> faces;
         for (const Triangle& triangle : triangles) {
             for (const Mesh::Vertex& vertex : triangle) {
@@ -134,13 +136,15 @@ namespace {
         }
         if (shape.flagOr("smooth", smoothByDefault))
             smoothNormals(out);
-        addCap(out, rings.back(), c_up);
+        if (shape.flagOr("lid", true))
+            addCap(out, rings.back(), c_up);
         if (shape.flagOr("bottom", true))
             addCap(out, rings.front(), c_down);
         return out;
     }
 
-    Triangles prism(const Outline& outline, const Outline& lid, float low, float high, float bevel, bool bevelBelow, const Data& shape)
+    Triangles prism(const Outline& outline, const Outline& lid, float low, float high, float bevel, bool bevelBelow,
+        const Data& shape)
     {
         std::vector<Ring> rings;
         if (bevel > 0 && bevelBelow)
@@ -191,11 +195,15 @@ namespace {
                 recipe.fail("the model includes itself");
             Triangles all;
             for (const Data& shape : recipe.items()) {
-                shape.allowOnly({"box", "sphere", "cylinder", "lathe", "extrude", "shadow", "model", "color", "shade", "glow", "at", "turn",
-                    "scale", "mirror", "smooth", "bottom", "bevel", "sides", "top", "height", "soft", "round", "recolor"});
-                Triangles triangles = shape.find("model") ? include(shape, recolouring, depth) : generate(shape, recolouring);
+                shape.allowOnly({"box", "sphere", "cylinder", "lathe", "extrude", "shadow", "model", "color", "shade",
+                    "glow", "at", "turn", "scale", "mirror", "smooth", "bottom", "lid", "bevel", "sides", "top",
+                    "height", "soft", "round", "recolor"});
+                Triangles triangles
+                    = shape.find("model") ? include(shape, recolouring, depth) : generate(shape, recolouring);
                 const Vec3 scale = readOr(shape, "scale", m_assets, c_one);
-                transform(triangles, composeMatrix(readOr(shape, "at", m_assets, c_zero), readOr(shape, "turn", m_assets, c_unrotated), scale));
+                transform(triangles,
+                    composeMatrix(
+                        readOr(shape, "at", m_assets, c_zero), readOr(shape, "turn", m_assets, c_unrotated), scale));
                 all.insert(all.end(), triangles.begin(), triangles.end());
                 if (shape.flagOr("mirror", false)) {
                     transform(triangles, composeMatrix(c_zero, c_unrotated, {-1, 1, 1}));
@@ -280,8 +288,8 @@ namespace {
             const float bevel = std::min({shape.floatOr("bevel", 0), half.x, half.y, half.z});
             const Vec2 plan {half.x, half.z};
             const int steps = bevel > 0 ? 1 : 0;
-            return prism(roundedRectangle(plan, bevel, steps), roundedRectangle(plan - bevel, 0, steps), -half.y, half.y,
-                bevel, shape.flagOr("bottom", true), shape);
+            return prism(roundedRectangle(plan, bevel, steps), roundedRectangle(plan - bevel, 0, steps), -half.y,
+                half.y, bevel, shape.flagOr("bottom", true), shape);
         }
 
         static Triangles sphere(Vec3 size, const Data& shape)
@@ -315,15 +323,19 @@ namespace {
             const Vec2 half = read<Vec2>(shape["shadow"], m_assets) / 2.0f;
             const float narrowest = std::min(half.x, half.y);
             const float soft = std::min(shape.floatOr("soft", narrowest * 0.55f), narrowest);
-            const float round = std::clamp(shape.floatOr("round", shape["shadow"].isScalar() ? narrowest : soft), soft, narrowest);
+            const float round
+                = std::clamp(shape.floatOr("round", shape["shadow"].isScalar() ? narrowest : soft), soft, narrowest);
             const int steps = round > soft ? 3 : 1;
             const Ring rim = ringAt(roundedRectangle(half, round, steps), c_shadowHeight);
             const Ring core = ringAt(roundedRectangle(half - soft, round - soft, steps), c_shadowHeight);
 
-            Triangles triangles = skin({rim, core}, Data::map({{"bottom", Data::flag(false)}}), false);
+            Data oneSided = shape;
+            oneSided.set("bottom", Data::flag(false));
+            Triangles triangles = skin({rim, core}, oneSided, false);
             for (Triangle& triangle : triangles) {
                 for (Mesh::Vertex& vertex : triangle)
-                    vertex = {vertex.position, c_up, color.withAlpha(std::ranges::count(core, vertex.position) ? color.a : 0), 1};
+                    vertex = {vertex.position, c_up,
+                        color.withAlpha(std::ranges::count(core, vertex.position) ? color.a : 0), 1};
             }
             return triangles;
         }
