@@ -44,6 +44,8 @@ public:
     void v3LowerRight(Vec3 value) { m_v3LowerRight = value; }
 
     Objects& RemainingTiles() { return remainingTiles; }
+    /// Swaps a tile for a new one of that kind, with no effect and under the same fog.
+    Object& replaceTile(Object& tile, const Template* kind);
     /// Where the build put tiles.
     std::vector<Vec3>& TilePositions() { return tilePositions; }
     /// Every cell with ground and without a decoration.
@@ -73,11 +75,15 @@ private:
     void onFirstFrame() override;
     std::string checkSize(Assets&) const;
 
+    static float cellSize();
+    static void appendPositions(std::vector<Vec3>& positions, const Objects& objects);
     /// Column by column, the order of every step of the build.
     std::vector<Vec2> allCells() const;
     Vec2 cellOf(const Object& object) const;
     Vec2 drawCell() const;
-    bool takesTile(Vec3 center) const;
+    std::vector<Vec2> cellsThatTakeTiles() const;
+    bool hasHandPlacedTile(Vec3 center) const;
+    bool isStartCell(Vec2 cell) const;
 
     void prepareBuilding();
     void drawGround();
@@ -88,6 +94,7 @@ private:
     void manageHoleWalls(Vec3 _upperLeft);
     void GenerateMaze();
     void joinGroupsAcross(Object& wall);
+    void destroyWallAt(Vec3 position, Objects& list);
 
     void placeTiles();
     void registerHandPlacedTiles();
@@ -96,6 +103,7 @@ private:
 
     void placeTreasures();
     int pickTreasureMarkers(int count);
+    void claimTreasureCell(Vec2 cell);
     void drawTreasureCells(int remaining, int count);
     void chooseTreasureCellsAmongFree(int remaining);
     bool mayHoldRandomTreasure(Vec2 cell) const;

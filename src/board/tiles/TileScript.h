@@ -61,7 +61,6 @@ private:
     bool m_bTapped = false;
     bool m_bTempIndestructible = false;
     bool m_bEnergyGiven = false;
-    bool m_bRemoved = false;
 };
 
 /// A stand-in that the build removes last, so that its extra appears when the avatar exists.

@@ -13,6 +13,8 @@ class TweenRotation;
 /// On a child of a treasure: opens the chest when the avatar enters, and hands the treasure over when it is open.
 class TreasureTrigger : public BaseScript {
 public:
+    static constexpr int c_energy = 2;
+
     static void describe(Description<TreasureTrigger>& d);
 
     void finishFeedback();

@@ -55,10 +55,12 @@ private:
     void onCreate() override;
     void onPhysicsStep() override;
 
+    bool hasWaypoint(int index) const;
     Vec3 waypoint(int index) const;
     bool hasReached(Vec3 point) const;
     void arrive();
     void passWaypoint();
+    void refuse(Vec3 where, const char* reason);
     void hideMarker();
     Routine rotateToDirection();
     Routine hideMarkerAfterDig();

@@ -26,7 +26,7 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
-    void tap(Vec2 point);
+    void tap(const Ray& ray);
 
     /// The parts of the marker that lie on whatever was tapped.
     std::vector<Handle<Object>> m_transMarkerShadows;

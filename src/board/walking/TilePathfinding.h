@@ -63,6 +63,7 @@ private:
     static Pool openNeighbours(const WeightedPathNode& from, const Pool& pool);
 
     Nodes lFindAdjacentNodesWithCoordinates(Vec3 _v3Coordinates) const;
+    void dropTried(Nodes& nodes) const;
     Nodes findGoalCandidates(Vec3 _v3Target);
     Path lGetPath(Vec3 _v3Target, int& _iPathPenalty);
     Path lCalculatePath(Object& _transTargetNode, int& _iPathPenalty);
