@@ -175,10 +175,7 @@ TV_COMPONENT(CommandSetToDefaultFog, CommandOnce);
 
 class CommandSetExitPos : public CommandAtStart {
 public:
-    static void describe(Description<CommandSetExitPos>& d)
-    {
-        d.field("m_v3ExitPos", &CommandSetExitPos::m_v3ExitPos);
-    }
+    static void describe(Description<CommandSetExitPos>& d) { d.field("m_v3ExitPos", &CommandSetExitPos::m_v3ExitPos); }
 
 private:
     void onExecute() override { TreasureManager::Instance()->v3SpawnedExitPos(m_v3ExitPos); }
@@ -197,8 +194,10 @@ public:
 private:
     void onExecute() override
     {
-        if (const Handle<CompanionScript> companion = CompanionScript::Instance())
-            companion->m_iMaxCharge = companion->m_iPreviewCharge = m_iNewChargeRate;
+        if (const Handle<CompanionScript> companion = CompanionScript::Instance()) {
+            companion->iMaxCharge(m_iNewChargeRate);
+            companion->iPreviewCharge(m_iNewChargeRate);
+        }
     }
 
     int m_iNewChargeRate = 5;
@@ -213,10 +212,7 @@ TV_COMPONENT(CommandWin, CommandOnce);
 /// Gives an object a pointer at the screen's edge.
 class CommandAddMarker : public Command {
 public:
-    static void describe(Description<CommandAddMarker>& d)
-    {
-        d.required("m_goTarget", &CommandAddMarker::m_goTarget);
-    }
+    static void describe(Description<CommandAddMarker>& d) { d.required("m_goTarget", &CommandAddMarker::m_goTarget); }
 
 private:
     void onExecute() override

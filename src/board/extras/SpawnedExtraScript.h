@@ -5,6 +5,7 @@
 namespace tv {
 
 class PenaltyComponent;
+class Template;
 
 /// Anything on an open cell that acts when the avatar walks into it. It sits, with its trigger, on a child of the
 /// object that stands on the cell, and makes paths go round that cell.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Event.h"
+#include "platform/scene/Object.h"
 
 #include <optional>
 #include <string>

@@ -33,12 +33,6 @@ namespace {
     /// Symbols may stand for other symbols, but not for ever.
     constexpr int c_maxLegendDepth = 8;
 
-    /// The list or map under that key, which is added if there is none.
-    Data& listAt(Data& map, std::string_view key)
-    {
-        return map.find(key) && !map[key].isNull() ? map.edit(key) : map.set(std::string(key), Data::list()).edit(key);
-    }
-
     class BoardExpansion {
     public:
         BoardExpansion(const Data& board, Assets& assets)
@@ -69,7 +63,7 @@ namespace {
                 if (!settings.find(field.key()))
                     settings.set(field.key(), field);
             }
-            listAt(document, "objects").append(Data::map({{"name", Data::text("BoardPieces")}, {"children", m_pieces}}));
+            document.edit("objects").append(Data::map({{"name", Data::text("BoardPieces")}, {"children", m_pieces}}));
         }
 
     private:
@@ -153,7 +147,8 @@ namespace {
                 ++m_starts;
                 m_builder.set("m_transPlayerStartPos", name);
             } else if (role == "exit") {
-                object.set("CommandSetExitPos", Data::map({{"m_bAtStart", Data::flag(true)}, {"m_v3ExitPos", position}}));
+                object.set(
+                    "CommandSetExitPos", Data::map({{"m_bAtStart", Data::flag(true)}, {"m_v3ExitPos", position}}));
             }
             add(std::move(object), c_listOfRole.at(role));
         }
@@ -197,7 +192,8 @@ namespace {
         void addDoorGroups()
         {
             for (const auto& [name, group] : m_doorGroups) {
-                const auto withoutKey = static_cast<int>(std::ssize(group.doors.items()) - std::ssize(group.keys.items()));
+                const auto withoutKey
+                    = static_cast<int>(std::ssize(group.doors.items()) - std::ssize(group.keys.items()));
                 const Data fields = Data::map({
                     {"m_arDoors", group.doors},
                     {"m_arSwitches", group.keys},
@@ -210,7 +206,7 @@ namespace {
         void add(Data object, const std::string& builderList)
         {
             if (!builderList.empty())
-                listAt(m_builder, builderList).append(object["name"]);
+                m_builder.edit(builderList).append(object["name"]);
             m_pieces.append(std::move(object));
         }
 
@@ -239,7 +235,7 @@ namespace {
                 step.set("name", Data::text(fmt::format("Step{}", steps.items().size() + 1)));
             steps.append(std::move(step));
         }
-        listAt(document, "objects").append(Data::map({{"name", Data::text("Script")}, {"children", steps}}));
+        document.edit("objects").append(Data::map({{"name", Data::text("Script")}, {"children", steps}}));
     }
 
     [[maybe_unused]] const bool s_registered
