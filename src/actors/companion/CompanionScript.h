@@ -10,7 +10,7 @@ class TweenScale;
 class UiImage;
 
 /// The meter that fills as the player digs. Once it is full, the next dug tile leaves the extra that the meter shows.
-/// A level need not have one.
+/// A level need not have one: for as long as its own object has never been active, there is no instance.
 class CompanionScript : public Component, public SceneSingleton<CompanionScript> {
 public:
     enum class ColorTransition { Appear, Disappear };
@@ -29,7 +29,8 @@ public:
     const Template* m_goChargeCompanionPrefab = nullptr;
 
 private:
-    void onCreate() override { m_instance = this; }
+    void onCreate() override;
+    void onEnable() override { m_instance = this; }
     void onFirstFrame() override;
 
     void getSpawnables();

@@ -2,6 +2,8 @@
 
 #include "board/extras/SpawnedExtraScript.h"
 
+#include <array>
+
 namespace tv {
 
 class Enemy;
@@ -39,6 +41,7 @@ private:
     template<class Hazard> bool hopOntoHazard(const std::vector<Handle<Hazard>>& _lHazards, Handle<Hazard>& _mark);
     bool hopOntoGround();
     void hopTo(Vec3 _v3Cell);
+    std::array<Vec3, 4> neighbours() const;
     bool isNeighbour(Vec3 _v3Cell) const;
     bool hasVisited(Vec3 _v3Cell) const;
 

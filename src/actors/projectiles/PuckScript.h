@@ -56,10 +56,12 @@ public:
     Handle<FollowCamScript> m_followCamScript;
 
 private:
+    enum class Impact { BouncesBack, BreaksThrough, Blocked };
+
     void onFirstFrame() override;
     void onCollision(Collider& other) override;
-    /// Returns whether the puck bounces off it.
-    bool strike(Collider& other);
+    void onPhysicsStep() override;
+    Impact strike(Collider& other) const;
     Routine popLater();
 
     Handle<PuckScript> m_puckScript;
@@ -67,6 +69,8 @@ private:
     Handle<Body> m_rb;
     bool m_bHitSomething = false;
     Vec3 m_v3HitCoord {std::numeric_limits<float>::lowest()};
+    /// Its velocity before the present physics step, which an obstacle may take from it.
+    Vec3 m_v3Approach = c_zero;
     RoutineSlot m_pop;
 };
 

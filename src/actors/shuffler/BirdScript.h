@@ -32,8 +32,7 @@ private:
     void land();
     void fly(Vec3 _v3To, float _fDurationPerUnit);
     Vec3 entryPoint(Vec3 _v3LandingPos) const;
-    void releaseCamera();
-    Routine leaveOnceUnseen();
+    void frameCarry();
 
     Handle<TweenPosition> m_tweenPos;
     Handle<Object> m_goMesh;

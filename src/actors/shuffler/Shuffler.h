@@ -27,18 +27,18 @@ public:
         /// Lands the tile and closes its new cell.
         void reenableTile();
         void externalDestroy();
-        /// Returns a tile that was never lifted to play.
-        void putBack();
 
         Vec3 v3StartPos() const { return m_v3StartPos; }
         Vec3 v3TargetPos() const { return m_v3TargetPos; }
-        /// Empty once the tile has been cleared.
-        Handle<Object> goTile() const;
+        Handle<Object> goTile() const { return m_goTile; }
+        /// Something else has cleared the tile, or broken it on its way down.
+        bool isTileGone() const { return !m_goTile || m_goTile->isDoomed(); }
         Handle<TweenPosition> tweenPos() const { return m_tweenPos; }
         Handle<BirdScript> birdScript() const { return m_birdScript; }
 
     private:
         void clearTargetCell() const;
+        void returnToBoard();
 
         Handle<Object> m_goTile;
         Handle<TweenPosition> m_tweenPos;
@@ -65,12 +65,18 @@ public:
 
 private:
     void onCreate() override;
-    std::optional<Vec3> drawTarget(std::vector<Vec3> _lCandidates) const;
+    std::optional<Vec3> drawTarget(std::vector<Vec3> _lCandidates, Vec3 _v3Start) const;
     bool isReserved(Vec3 _v3Cell) const;
 
     const Template* m_goShadowProjectorPrefab = nullptr;
     const Template* m_goBirdPrefab = nullptr;
     Carries m_lShuffleObjects;
+};
+
+/// Keeps a carried tile's shadow on the ground below it.
+class GroundShadow : public Component {
+private:
+    void onLateFrame() override { object().setPosition(flat(position())); }
 };
 
 /// The extra that calls a bird.

@@ -37,6 +37,7 @@ void TweenBase::play()
     if (m_bIsPlaying)
         return;
     m_bIsPlaying = true;
+    ++m_runsStarted;
     start(m_steps, step());
 }
 
@@ -104,7 +105,11 @@ void TweenBase::finishRun()
 {
     m_fPassedTime = std::clamp(m_fPassedTime, 0.0f, std::max(m_fDuration, 0.0f));
     onFinished();
+    const unsigned endedRun = m_runsStarted;
     executeIfSet(m_cmdOnFinished);
+    // The command has stopped this tween and sent it on another run, which is not ours to end.
+    if (m_runsStarted != endedRun)
+        return;
 
     if (m_eTweenMode == TweenMode::PingPong)
         m_iMultiplier = -m_iMultiplier;

@@ -50,6 +50,7 @@ private:
     float m_fVal = 0;
     int m_iMultiplier = 1;
     bool m_bIsPlaying = false;
+    unsigned m_runsStarted = 0;
     RoutineSlot m_steps;
 };
 
