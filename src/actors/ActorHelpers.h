@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/grid/Positions.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Object.h"
 
@@ -10,6 +11,7 @@ namespace tv {
 
 class FollowCamScript;
 class SpawnedExtraScript;
+class Template;
 
 /// Clockwise from +z, in the order of the puck's and the frog's direction enums.
 inline constexpr std::array c_boardDirections {c_forward, c_right, c_back, c_left};
@@ -30,15 +32,6 @@ template<class Direction> Direction clockwiseFrom(Direction direction)
 template<class Direction> Direction riggedOrRandom(Direction rigged)
 {
     return rigged == Direction::COUNT ? static_cast<Direction>(dice().index(c_boardDirections.size())) : rigged;
-}
-
-/// Draws one element and takes it out of the list, which must not be empty.
-template<class T> T takeAtRandom(std::vector<T>& list)
-{
-    const auto place = list.begin() + static_cast<std::ptrdiff_t>(dice().index(list.size()));
-    T taken = *place;
-    list.erase(place);
-    return taken;
 }
 
 /// The board's remaining tiles that stand at most that far from the point, in their order.

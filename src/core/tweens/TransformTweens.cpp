@@ -1,6 +1,7 @@
 #include "core/tweens/TransformTweens.h"
 
 #include "core/audio/SoundManager.h"
+#include "meta/map/Robot.h"
 #include "platform/render/AidPainter.h"
 #include "platform/scene/Scene.h"
 
@@ -115,8 +116,10 @@ void TweenTransform::onFinished()
 
 void TweenTransform::onDrawAids(AidPainter& painter) const
 {
-    if (m_transStart && m_transEnd)
-        painter.line(m_transStart->position(), m_transEnd->position(), c_white);
+    if (!m_transStart || !m_transEnd || !m_transTarget)
+        return;
+    const Handle<CommandMoveRobotPart> robotPart = m_transTarget->get<CommandMoveRobotPart>();
+    painter.line(m_transStart->position(), m_transEnd->position(), robotPart ? robotPart->m_color : c_white);
 }
 
 }
