@@ -1,3 +1,4 @@
+#include "drive/Bot.h"
 #include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "drive/Validate.h"
@@ -23,6 +24,12 @@ public:
             const Data result = validate(m_options);
             return report(result, result["errors"].items().empty());
         });
+        CLI::App& solving = add("solve", "Lets the bot play one level on many seeds", [&] {
+            const Data result = solve(m_options, m_seeds, m_reckless);
+            return report(result, result["faults"].items().empty());
+        });
+        solving.add_option("--seeds", m_seeds, "How many")->check(CLI::PositiveNumber);
+        solving.add_flag("--reckless", m_reckless, "Take the shortest way, whatever it costs");
         add("monkey", "Throws random input at the game", [&] {
             const Data result = monkey(m_options, m_events, std::cerr);
             return report(result, result["failures"].asInt() == 0);
@@ -80,6 +87,8 @@ private:
     float m_density = 160;
     std::string m_scriptFile;
     int m_events = 1000;
+    int m_seeds = 1;
+    bool m_reckless = false;
     bool m_succeeded = false;
 };
 
