@@ -22,6 +22,7 @@ namespace {
     /// Longer than any scripted scene.
     constexpr double c_patienceSeconds = 90;
     constexpr float c_shortWait = 0.2f;
+    constexpr float c_zoomWait = 0.6f;
     /// For a mole, a shovel, a frog or a bird to finish its work.
     constexpr float c_actorWait = 2;
     /// For a chest or a late particle to take a loss back.
@@ -43,7 +44,8 @@ namespace {
 
         const Camera& camera = *Camera::main();
         for (const Vec3 side : {c_zero, c_forward, c_back, c_left, c_right}) {
-            const Vec2 pixel = camera.worldToScreen(cell.center + side * c_offCenter + c_up * (cell.hasTile ? c_tileTop : 0));
+            const Vec2 pixel
+                = camera.worldToScreen(cell.center + side * c_offCenter + c_up * (cell.hasTile ? c_tileTop : 0));
             const Ray ray = camera.screenRay(pixel);
             const std::optional<RayHit> hit = physics().castRay(ray.origin, ray.direction, c_unlimitedReach);
             if (hit && GridBuilder::Instance()->v3ClosestGridPos(hit->point) == cell.center
@@ -107,7 +109,7 @@ Bot::Turn Bot::takeTurn()
     m_waitingFor = "the next cell cannot be tapped";
     if (const Handle<Object> zoomButton = m_session.findButton("ZoomButtonScript.toggleZoom")) {
         m_session.click(*zoomButton);
-        m_session.wait(c_shortWait);
+        m_session.wait(c_zoomWait);
     } else {
         tapThrough();
     }
