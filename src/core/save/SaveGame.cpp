@@ -49,8 +49,8 @@ Handle<SaveGame> SaveGame::Instance()
     return instance;
 }
 
-int SaveGame::GetLevel() const { return c_level.read(); }
-int SaveGame::GetBonusLevel() const { return c_bonusLevel.read(); }
+int SaveGame::GetLevel() const { return std::max(c_level.read(), 1); }
+int SaveGame::GetBonusLevel() const { return std::max(c_bonusLevel.read(), 1); }
 
 void SaveGame::setLevel(int _iLevel)
 {

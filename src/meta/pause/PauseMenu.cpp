@@ -52,9 +52,11 @@ static bool levelAllowsPausing()
     return !game || (game->eGameState() != GameManager::GameState::Won && !(tutorial && tutorial->bActive()));
 }
 
+bool PauseMenu::mapTellsStory() const { return m_bMainMenuPauseMenu && NarrationManager::Instance()->bNarrationMode(); }
+
 void PauseMenu::answerEscape()
 {
-    if (m_bMainMenuPauseMenu && (NarrationManager::Instance()->bNarrationMode() || m_bCreditsShown))
+    if (mapTellsStory() || (m_bMainMenuPauseMenu && m_bCreditsShown))
         return;
     if (m_bPause)
         hidePauseMenu();
@@ -64,6 +66,8 @@ void PauseMenu::answerEscape()
 
 void PauseMenu::showPauseMenu()
 {
+    if (mapTellsStory())
+        return;
     m_goPauseMenu->setActive(true);
     if (const Handle<GameManager> game = GameManager::Instance())
         game->pause();

@@ -31,6 +31,7 @@ private:
     Routine pollEscape();
     Routine forgetCredits();
     void answerEscape();
+    bool mapTellsStory() const;
     void letTimeRun();
 
     Handle<Object> m_goPauseMenu;

@@ -23,6 +23,8 @@ public:
 
 private:
     void onCreate() override;
+    /// Escape closes the menu without a button; the question must not wait for the next visit.
+    void onDisable() override { cancel(); }
     void enter(ButtonState state);
 
     Handle<UiText> m_deleteButtonText;
