@@ -4,6 +4,7 @@
 #include "meta/food/FoodPanels.h"
 #include "meta/rewards/AddRewardScript.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Widgets.h"
 
 namespace tv {
 
