@@ -1,4 +1,5 @@
 #include "drive/Bot.h"
+#include "drive/Campaign.h"
 #include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "drive/Validate.h"
@@ -18,8 +19,9 @@ public:
     Driver()
     {
         m_app.require_subcommand(1);
-        add("run", "Carries out a script of commands", [&] { return run(); })
-            .add_option("script", m_scriptFile, "Standard input if there is none");
+        add("run", "Carries out a script of commands", [&] {
+            return run();
+        }).add_option("script", m_scriptFile, "Standard input if there is none");
         add("validate", "Loads every scene, template and asset", [&] {
             const Data result = validate(m_options);
             return report(result, result["errors"].items().empty());
@@ -30,10 +32,17 @@ public:
         });
         solving.add_option("--seeds", m_seeds, "How many")->check(CLI::PositiveNumber);
         solving.add_flag("--reckless", m_reckless, "Take the shortest way, whatever it costs");
-        add("monkey", "Throws random input at the game", [&] {
-            const Data result = monkey(m_options, m_events, std::cerr);
-            return report(result, result["failures"].asInt() == 0);
-        }).add_option("--events", m_events, "How many")->check(CLI::PositiveNumber);
+        add("campaign", "Lets the bot play the whole game", [&] {
+            const Data result = campaign(m_options, m_screenshotFolder);
+            return report(result, result["faults"].items().empty());
+        }).add_option("--screenshots", m_screenshotFolder, "A folder for pictures of every level and story scene");
+        add("monkey", "Throws random input at the game",
+            [&] {
+                const Data result = monkey(m_options, m_events, std::cerr);
+                return report(result, result["failures"].asInt() == 0);
+            })
+            .add_option("--events", m_events, "How many")
+            ->check(CLI::PositiveNumber);
     }
 
     int main(int argc, char** argv)
@@ -52,7 +61,8 @@ private:
         CLI::App& command = *m_app.add_subcommand(name, purpose);
         command.add_option("--data", m_options.dataFolder, "The data folder");
         command.add_option("--save-dir", m_options.saveFolder, "Where the saved game is kept; in memory if not given");
-        command.add_option("--set", m_options.stored, "KEY=VALUE, stored before the first scene")->allow_extra_args(false);
+        command.add_option("--set", m_options.stored, "KEY=VALUE, stored before the first scene")
+            ->allow_extra_args(false);
         command.add_option("--scene", m_options.scene, "The scene to start in");
         command.add_option("--seed", m_options.seed, "The seed of all randomness");
         command.add_option("--size", m_size, "The screen's size");
@@ -86,6 +96,7 @@ private:
     std::string m_size = "480x720";
     float m_density = 160;
     std::string m_scriptFile;
+    std::string m_screenshotFolder;
     int m_events = 1000;
     int m_seeds = 1;
     bool m_reckless = false;

@@ -41,7 +41,7 @@ namespace {
             , m_assets(assets)
         {
             if (board.isMap())
-                board.allowOnly({"picture", "legend", "maze"});
+                board.allowOnly({"picture", "legend", "maze", "walls"});
         }
 
         void writeInto(Data& document)
@@ -181,12 +181,18 @@ namespace {
 
             const bool below = to.y != from.y;
             add(Data::map({
-                    {"use", Data::text(kept ? "Wall" : "BoardMarker")},
+                    {"use", kept ? wallTemplate() : Data::text("BoardMarker")},
                     {"name", Data::text(fmt::format("{}_{}_{}", below ? "Below" : "RightOf", from.x, from.y))},
                     {"position", writeValue(m_picture.positionOf(Vec2(from + to) / 2.0f))},
                     {"rotation", writeValue(Vec3(0, below ? 90 : 0, 0))},
                 }),
                 kept ? "m_lWallsToKeep" : "m_lWallsToDestroy");
+        }
+
+        Data wallTemplate() const
+        {
+            const Data* own = m_board.isMap() ? m_board.find("walls") : nullptr;
+            return own ? *own : Data::text("Wall");
         }
 
         void addDoorGroups()
