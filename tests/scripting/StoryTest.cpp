@@ -1,0 +1,201 @@
+#include "core/commands/Command.h"
+#include "platform/ui/Graphics.h"
+#include "scripting/speech/SpeechBubble.h"
+#include "scripting/tutorial/TutorialManager.h"
+#include "view/OpenField.h"
+#include "view/energy/DisplayPointChange.h"
+#include "view/look/AdjustColorsToWorld.h"
+#include "view/pointers/ArrowsManager.h"
+
+namespace tv {
+
+namespace {
+    /// On the top of the HUD, where a tap digs nothing.
+    constexpr Vec2 c_offBoard {240, 715};
+
+    void run(std::string_view name) { objectNamed(name).get<Command>()->execute(); }
+    Vec2 arrowTip() { return objectNamed("TutorialPointerHead").position(); }
+
+    constexpr const char* c_tutorial = R"(
+script:
+  - CommandTutorialInstruction:
+      m_bAtStart: true
+      m_eTutorialMode: UIPos
+      m_rtScreenPosTarget: EnergyMeter
+      m_eTapToContinueMode: PauseUntilTap
+      m_tutInstruction: {m_strText: First, m_cmdAfterTapped: Step2}
+  - CommandTutorialInstruction:
+      m_eTapToContinueMode: NoPauseUntilTap
+      m_tutInstruction: {m_strText: Second, m_v2TargetPos: [1, 2], m_cmdAfterTapped: Step3}
+  - CommandTutorialInstruction: {m_eTutorialMode: NoPointer, m_tutInstruction: {m_strText: Third}}
+  - CommandTutorialInstruction: {m_eTutorialMode: EndTutorial}
+)";
+}
+
+TEST(Tutorial, WaitsForTheIntroThenPointsPausesAndChainsAsEachStepAsks)
+{
+    Session session = playScene(openField(true) + c_tutorial, {.screen = {720, 1280}});
+    const Vec2 offBoard {360, 1275};
+    session.wait(2.9f);
+    EXPECT_FALSE(session.showsText("First"));
+    session.wait(0.2f);
+    EXPECT_FALSE(isShown("HudPauseButton"));
+    session.tap(offBoard);
+    session.wait(1);
+    EXPECT_TRUE(session.showsText("First") && isPaused()) << "that tap came too early";
+    EXPECT_LT(distance(arrowTip(), rectOf("EnergyMeter").center()), 2);
+    EXPECT_NEAR(ArrowsManager::Instance()->m_fMinHeight * 1280, rectOf("TutorialBox").max().y, 0.1f);
+
+    session.tap(offBoard);
+    session.wait(0.3f);
+    EXPECT_TRUE(session.showsText("Second") && isPaused());
+    session.wait(0.5f);
+    EXPECT_FALSE(isPaused());
+    EXPECT_LT(distance(arrowTip(), Vec2(levelCamera().m_mainCam->worldToScreen({1, 0, 2}))), 2);
+
+    session.tap(offBoard);
+    session.wait(1);
+    session.tap(offBoard);
+    EXPECT_TRUE(session.showsText("Third"));
+    EXPECT_FALSE(isPaused() || isShown("TutorialPointer") || levelCamera().m_bEnableFreeMode);
+
+    run("Step4");
+    session.frames(2);
+    EXPECT_FALSE(TutorialManager::Instance()->bActive());
+    EXPECT_TRUE(isShown("HudPauseButton") && levelCamera().m_bEnableFreeMode);
+    EXPECT_EQ(ArrowsManager::Instance()->m_fMinHeight, 0);
+    EXPECT_THAT(session.complaints(), testing::IsEmpty());
+}
+
+TEST(Tutorial, StepsAsideForTheLosePanelAndReturns)
+{
+    Session session = playScene(openField() + c_tutorial);
+    session.wait(c_settleTime);
+    DisplayPointChange::Instance()->ShowDecrease(6, c_zero, false);
+    session.tap(c_offBoard);
+    EXPECT_FALSE(TutorialManager::Instance()->bActive());
+    DisplayPointChange::Instance()->ShowIncrease(1, c_zero);
+    session.wait(1);
+    EXPECT_TRUE(session.showsText("First") && isPaused());
+    session.tap(c_offBoard);
+    session.wait(0.2f);
+    EXPECT_TRUE(session.showsText("Second"));
+}
+
+TEST(Speech, IsRevealedInWordsWithItsLineBreaks)
+{
+    using Steps = std::vector<std::string>;
+    const std::pair<const char*, Steps> cases[] = {
+        {"", {}},
+        {"one two\\nthree", {"one ", "two\nthree"}},
+        {"\\nfirst \\n\\nlast", {"\n", "first ", "\n", "\n", "last"}},
+        {"a\\b ends\\", {"a\\b ", "ends\\"}},
+    };
+    for (const auto& [text, steps] : cases)
+        EXPECT_EQ(SpeechBubble::revealSteps(text), steps) << text;
+}
+
+TEST(Speech, TakesTheScreenChainsByTapsOrTimeAndGivesItBack)
+{
+    Session session = playScene(openField() + R"(
+script:
+  - CommandSpeechbubble: {m_strText: one two three four, m_strAuthor: Pip, m_cmdOnTap: Step2}
+  - CommandSpeechbubble: {m_strText: aside, m_bItalic: true, m_cmdOnTap: Step3}
+  - CommandSpeechbubble: {m_strText: there, _bDelay: true, m_bPause: false, m_fDuration: 1, m_transCamFocus: Far}
+objects: [{name: Far, position: [2, 0, 3]}]
+)");
+    session.wait(c_settleTime);
+    const UiText& text = *objectNamed("SpeechText").get<UiText>();
+    run("Step1");
+    EXPECT_EQ(text.text(), "one ");
+    session.tap(c_offBoard);
+    session.wait(0.5f);
+    EXPECT_EQ(text.text(), "one two three four") << "a tap during the reveal does nothing";
+    EXPECT_TRUE(isPaused() && session.showsText("Pip"));
+
+    session.tap(c_offBoard);
+    EXPECT_EQ(text.text(), "<i>aside</i>");
+    EXPECT_FALSE(isShown("EnergyMeter") || isShown("SpeechAuthor"));
+    session.wait(0.5f);
+    session.press(c_offBoard);
+    session.wait(0.9f);
+    EXPECT_FALSE(text.isLive());
+    session.wait(0.9f);
+    EXPECT_TRUE(session.showsText("there") && isFramed({2, 0, 3}));
+
+    session.wait(2);
+    EXPECT_FALSE(text.isLive() || isPaused());
+    EXPECT_TRUE(isShown("EnergyMeter") && isFramed(c_zero) && levelCamera().m_bEnableFreeMode);
+    EXPECT_THAT(session.complaints(), testing::IsEmpty());
+}
+
+TEST(Speech, ClosesWhenItsFollowerIsAlreadySpent)
+{
+    Session session = playScene(openField() + R"(
+script:
+  - CommandSpeechbubble: {m_bAtStart: true, m_strText: Hello, m_cmdOnTap: Step2}
+  - CommandSpeechbubble: {enabled: false}
+)");
+    session.wait(1);
+    session.tap(c_offBoard);
+    EXPECT_FALSE(isShown("SpeechBody"));
+}
+
+TEST(Speech, StaysOnScreenWithItsTailTowardTheSpeaker)
+{
+    for (const Screen size : {Screen {480, 720}, Screen {1080, 2400}}) {
+        Session session = playScene(openField() + R"(
+script:
+  - CommandSpeechbubble: {m_bAtStart: true, m_transSpeaker: Speaker, m_strText: "Four\\nlines\\nof\\ntext"}
+objects: [{name: Speaker}]
+)",
+            {.screen = size});
+        session.wait(c_settleTime);
+        for (const Vec3 place : {Vec3(-9, 0, 9), Vec3(9, 0, -9), Vec3(-1, 0, 0), Vec3(1, 0, 0)}) {
+            objectNamed("Speaker").setPosition(place);
+            session.frames();
+            const Rect display {-1, -1, size.size().x + 2, size.size().y + 2};
+            const Rect body = rectOf("SpeechBody");
+            const Rect tail = rectOf("SpeechTail");
+            EXPECT_TRUE(display.contains(body.min()) && display.contains(body.max()));
+            EXPECT_TRUE(body.contains({tail.x, tail.max().y}) && body.contains(tail.max()));
+            EXPECT_EQ(objectNamed("SpeechTail").localScale().x, place.x > 0 ? -1 : 1);
+        }
+    }
+}
+
+TEST(PresentationCommands, MoveTheCameraSwitchTheHudAndTint)
+{
+    Session session = playScene(openField() + R"(
+objects:
+  - {name: Far, position: [2, 0, 3]}
+  - {name: LookAway, CommandSetCamTarget: {m_transTarget: Far}}
+  - {name: LookBack, CommandSetCamTarget: {}}
+  - {name: Shake, CommandCamShake: {m_fDuration: 0.5, m_animCurve: 1}}
+  - {name: HudOff, CommandHideHUD: {}}
+  - {name: HudOn, CommandHideHUD: {m_bUnhide: true}}
+  - {name: Tint, UiImage: {}, CommandSetToWorldUIColor: {m_bAtStart: true, m_image: .}}
+)");
+    session.frames();
+    run("LookAway");
+    session.wait(c_settleTime);
+    EXPECT_TRUE(isFramed({2, 0, 3}));
+    run("LookBack");
+    session.wait(c_settleTime);
+    EXPECT_TRUE(isFramed(c_zero));
+
+    const Vec3 resting = levelCamera().position();
+    run("Shake");
+    session.wait(0.4f);
+    EXPECT_THAT(distance(levelCamera().position(), resting), testing::AllOf(testing::Gt(0.01f), testing::Le(0.2f)));
+    session.wait(c_settleTime);
+    EXPECT_LT(distance(levelCamera().position(), resting), 0.01f);
+
+    run("HudOff");
+    EXPECT_FALSE(isShown("EnergyMeter") || isShown("ZoomButton") || isShown("HudPauseButton"));
+    run("HudOn");
+    EXPECT_TRUE(isShown("EnergyMeter") && isShown("ZoomButton") && isShown("HudPauseButton"));
+    EXPECT_EQ(objectNamed("Tint").get<UiImage>()->color, world().find<AdjustColorsToWorld>()->colCurrentUIColor());
+}
+
+}
