@@ -57,7 +57,7 @@ void CommandUpdateActionPointsUI::onExecute()
         display->forceUpdateEnergyBars();
 }
 
-void CommandIncreaseVisibleFood::onExecute() { FoodUI::Instance()->increase(false); }
+void CommandIncreaseVisibleFood::onExecute() { FoodUI::Instance()->increase(/* bSyncVisibleFood */ false); }
 
 void CommandVisibleUnlockCoin::onExecute() { CoinsManager::Instance()->addVisibleCoins(1); }
 
