@@ -153,6 +153,17 @@ TEST(LevelCamera, TheIntroHoldsInputAndTheHudForThreeSecondsOrOneAfterAPress)
     }
 }
 
+TEST(LevelCamera, TheBannerLeavesWithOrWithoutAnIntro)
+{
+    for (const bool withIntro : {true, false}) {
+        Session session = playScene(openField(withIntro), {.scene = "902"});
+        session.wait(1);
+        EXPECT_EQ(session.showsText("Level 902"), withIntro);
+        session.wait(2);
+        EXPECT_FALSE(session.showsText("Level 902"));
+    }
+}
+
 TEST(LevelCamera, FocusShotsComeBackUnlessTheCameraWasTaken)
 {
     Session session

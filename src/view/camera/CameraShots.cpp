@@ -56,6 +56,8 @@ void CameraManager::endIntro()
 {
     m_bIntro = false;
     m_bSkip = false;
+    // Without an intro the board's build gets here before anything has sent the banner away.
+    endBanner();
     m_fFollowingCamSmoothTime = c_playSmoothTime;
     GameManager::Instance()->unpause();
     if (const auto tutorial = TutorialManager::Instance())
