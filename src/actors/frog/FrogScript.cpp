@@ -90,6 +90,7 @@ void FrogScript::describe(Description<FrogScript>& d)
     d.required("m_animator", &FrogScript::m_animator);
     d.required("m_collider", &FrogScript::m_collider);
     d.required("m_arrowCollider", &FrogScript::m_arrowCollider);
+    d.required("m_arTileMeshes", &FrogScript::m_arTileMeshes);
     d.field("m_arTileMaterials", &FrogScript::m_arTileMaterials);
     d.required("m_tweenPosition", &FrogScript::m_tweenPosition);
     d.required("m_tweenPosMoveUpFrog", &FrogScript::m_tweenPosMoveUpFrog);
@@ -101,13 +102,14 @@ void FrogScript::describe(Description<FrogScript>& d)
     d.state("m_v3Dir", &FrogScript::m_v3Dir);
     d.state("m_oldTileInfo", &FrogScript::m_oldTileInfo);
     d.state("m_newTileInfo", &FrogScript::m_newTileInfo);
-    d.check(&FrogScript::checkMaterials);
+    d.check(&FrogScript::checkLooks);
 }
 
-std::string FrogScript::checkMaterials(Assets&) const
+std::string FrogScript::checkLooks(Assets&) const
 {
-    const bool complete = m_arTileMaterials.size() == static_cast<size_t>(TileType::COUNT);
-    return complete ? "" : "a frog needs one material for each of the six kinds of tile";
+    constexpr auto c_kinds = static_cast<size_t>(TileType::COUNT);
+    const bool complete = m_arTileMeshes.size() == c_kinds && m_arTileMaterials.size() == c_kinds;
+    return complete ? "" : "a frog needs a model and a material for each of the six kinds of tile";
 }
 
 const Template* FrogScript::findPrefab(TileType m_eTileType)
@@ -141,7 +143,9 @@ void FrogScript::wearKind()
 {
     if (m_eTileType == TileType::COUNT)
         m_eTileType = FrogManager::Instance()->getRandomTileType();
-    m_oldTileInfo = {m_eTileType, position(), m_arTileMaterials[static_cast<size_t>(m_eTileType)]};
+    const auto kind = static_cast<size_t>(m_eTileType);
+    m_oldTileInfo = {m_eTileType, position(), m_arTileMaterials[kind]};
+    m_meshRenderer->mesh = m_arTileMeshes[kind];
     m_meshRenderer->material = m_oldTileInfo.m_material;
 }
 
@@ -187,7 +191,7 @@ void FrogScript::jumpToNewTile()
     });
 }
 
-/// The stripe on its back turns with the frog, so the line remover lands as it looks.
+/// The arrows on its back turn with the frog, so the line remover lands as it looks.
 void FrogScript::turnLineRemover()
 {
     if (m_v3Dir.x == 0)

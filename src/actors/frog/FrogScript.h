@@ -7,8 +7,9 @@
 namespace tv {
 
 class Animator;
-class Drawable;
 class FollowCamScript;
+class Mesh;
+class MeshRenderer;
 class TweenLocalPosition;
 class TweenPosition;
 class TweenRotation;
@@ -46,7 +47,7 @@ public:
 
 private:
     void onFirstFrame() override;
-    std::string checkMaterials(Assets&) const;
+    std::string checkLooks(Assets&) const;
     void takeInitialPose();
     void wearKind();
     void turnLineRemover();
@@ -54,11 +55,12 @@ private:
     bool clearLandingCell();
     void becomeTile();
 
-    Handle<Drawable> m_meshRenderer;
+    Handle<MeshRenderer> m_meshRenderer;
     Handle<Animator> m_animator;
     Handle<Collider> m_collider;
     Handle<Collider> m_arrowCollider;
-    /// By `TileType`.
+    /// The tile on its back, both by `TileType`.
+    std::vector<const Mesh*> m_arTileMeshes;
     std::vector<Material> m_arTileMaterials {static_cast<size_t>(TileType::COUNT)};
     Handle<TweenPosition> m_tweenPosition;
     Handle<TweenLocalPosition> m_tweenPosMoveUpFrog;
