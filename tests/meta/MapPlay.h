@@ -1,0 +1,55 @@
+#pragma once
+
+#include "meta/food/FoodManager.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Widgets.h"
+#include "scripting/speech/SpeechBubble.h"
+#include "support/Play.h"
+
+namespace tv {
+
+/// At the sessions' usual clock, all seven food are missing and the first returns in 20 minutes.
+inline const std::string c_noFood = "FullRecharge=Thu, 17 Dec 2026 15:20:00 GMT";
+
+inline int stored(const std::string& key) { return preferences().getInt(key, -1); }
+inline int food() { return FoodManager::Instance()->iCurrentFood(); }
+inline bool isPressable(std::string_view button) { return objectNamed(button).get<UiButton>()->interactable; }
+
+inline bool reaches(Session& game, const std::string& scene)
+{
+    return game.waitUntil([&] { return world().sceneName() == scene; });
+}
+
+/// Taps, beside any button, until nobody has spoken for a while. Returns how many speeches there were.
+inline int tapThroughSpeeches(Session& game)
+{
+    int speeches = 0;
+    const auto someoneSpeaks = [] { return world().sceneIndex() == 0 && SpeechBubble::Instance()->bActive(); };
+    for (; speeches < 10 && game.waitUntil(someoneSpeaks, 1.8f); ++speeches) {
+        game.wait(1.5f);
+        game.tap({5, 400});
+    }
+    return speeches;
+}
+
+/// Comes to the map as a win does that leaves this mover.
+inline void arriveWithMover(Session& game, std::string_view mover)
+{
+    world().spawn(mover);
+    world().loadScene(0);
+    game.frames(2);
+}
+
+/// A session in an empty scene, from which to come to the map.
+inline Session beforeMap(std::vector<std::string> store) { return playScene("objects: []", {.stored = std::move(store)}); }
+
+/// A plain level of that name, independent of the campaign's.
+inline Session plainLevel(std::string name, std::vector<std::string> store)
+{
+    return playScene("base: Level\nboard: |\n  1 1 T\n  1 S 1\nset:\n"
+                     "  GridBuilder: {resourceFieldCount: 0, m_iLineRemoverTiles: 0}\n"
+                     "  CameraManager: {m_bShowIntro: false}",
+        {.stored = std::move(store), .scene = std::move(name)});
+}
+
+}
