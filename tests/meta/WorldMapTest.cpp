@@ -16,9 +16,10 @@ float cameraZ() { return MenuCameraScript::Instance()->position().z; }
 void dragBy(Session& game, float pixels)
 {
     const Vec2 from {10, pixels > 0 ? 100 : 620};
+    constexpr int steps = 16;
     game.press(from);
-    for (const float share : {0.1f, 0.3f, 0.6f, 1.0f})
-        game.move(from + Vec2(0, pixels * share));
+    for (int step = 1; step <= steps; ++step)
+        game.move(from + Vec2(0, pixels * static_cast<float>(step) / steps + static_cast<float>(step % 2) * 2));
 }
 
 TEST(WorldMap, LeadsFromAnEmptySaveThroughTheFirstLevelIntoTheSecond)
@@ -56,7 +57,7 @@ TEST(WorldMap, FurtherPressesDuringALaunchCostNothing)
 
 TEST(WorldMap, AButtonWithoutASceneIsADataError)
 {
-    sharedAssets().defineScene("Broken", "objects: [{UiText: {}, LevelButtonScript: {level: '404', buttonText: ., m_levelListManager: null}}]");
+    sharedAssets().defineScene("Broken", "objects: [{use: LevelList, set: {Level7/LevelButtonScript: {level: '404'}}}, {name: Launch, UiRect: {}, UiImage: {}}]");
     EXPECT_THAT([] { sharedAssets().scene("Broken"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("'404'")));
 }
 
@@ -67,14 +68,14 @@ TEST(WorldMap, DragsStretchAndSnapWithinTheWorldsReached)
         float pixels, held, rest;
     } cases[] = {
         {15, 96, 13, 0}, // A flick goes on to the next anchor.
-        {15, -480, 16.1f, 15}, // The frost is out of reach.
-        {2, 480, -1.3f, 0}, // The first stretch of all springs back too.
+        {15, -480, 17.2f, 15}, // The frost is out of reach.
+        {2, 480, -2.7f, 0}, // The first stretch of all springs back too.
     };
     for (const auto& expected : cases) {
         Session game({.stored = {"Level=" + std::to_string(expected.level)}});
         game.wait(0.5f);
         dragBy(game, expected.pixels);
-        EXPECT_NEAR(cameraZ(), expected.held, 1) << expected.pixels;
+        EXPECT_NEAR(cameraZ(), expected.held, 0.5f) << expected.pixels;
         game.release();
         game.wait(2);
         EXPECT_NEAR(cameraZ(), expected.rest, 0.01f) << expected.pixels;
