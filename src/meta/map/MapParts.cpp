@@ -15,17 +15,29 @@ TV_COMPONENT(InteractiveMapManager, Component);
 constexpr int c_noPart = -1;
 constexpr int c_partNotComputed = -10;
 
-static std::vector<Data> tableRows(std::string_view name)
-{
-    const Data* tables = assets().settings().find("mapParts");
-    return tables ? (*tables)[name].items() : std::vector<Data>();
-}
-
 static std::vector<int> levelsIn(const std::vector<Data>& items)
 {
     std::vector<int> levels;
     std::ranges::transform(items, std::back_inserter(levels), &Data::asInt);
     return levels;
+}
+
+namespace {
+    struct Tables {
+        std::vector<int> m_arNewPartFromLevel;
+        std::vector<std::vector<int>> m_arPartsPerLevel;
+    };
+}
+
+static Tables readTables()
+{
+    Tables tables;
+    if (const Data* source = assets().settings().find("mapParts")) {
+        tables.m_arNewPartFromLevel = levelsIn((*source)["m_arNewPartFromLevel"].items());
+        for (const Data& row : (*source)["m_arPartsPerLevel"].items())
+            tables.m_arPartsPerLevel.push_back(levelsIn(row.items()));
+    }
+    return tables;
 }
 
 static int levelWonLast() { return SaveGame::Instance()->GetLevel() - 1; }
@@ -38,21 +50,13 @@ static std::vector<int> currentPieceLevels()
     return part >= 0 && part < std::ssize(parts) ? parts[part] : std::vector<int>();
 }
 
-std::vector<int> MapPartsUnlockConfig::arNewPartFromLevel() { return levelsIn(tableRows("m_arNewPartFromLevel")); }
-
-std::vector<std::vector<int>> MapPartsUnlockConfig::arPartsPerLevel()
-{
-    std::vector<std::vector<int>> parts;
-    for (const Data& row : tableRows("m_arPartsPerLevel"))
-        parts.push_back(levelsIn(row.items()));
-    return parts;
-}
+std::vector<std::vector<int>> MapPartsUnlockConfig::arPartsPerLevel() { return readTables().m_arPartsPerLevel; }
 
 int MapPartsUnlockConfig::iCurrentPartID()
 {
     static RunLocal<int> m_iCachedCurrentPartID(c_partNotComputed);
     if (*m_iCachedCurrentPartID == c_partNotComputed) {
-        const std::vector<int> starts = arNewPartFromLevel();
+        const std::vector<int> starts = readTables().m_arNewPartFromLevel;
         const int latest = SaveGame::Instance()->GetLevel();
         const auto next = std::ranges::find_if(starts, [&](int start) { return start > latest; });
         *m_iCachedCurrentPartID = next == starts.end() ? c_noPart : static_cast<int>(next - starts.begin()) - 1;
@@ -62,10 +66,14 @@ int MapPartsUnlockConfig::iCurrentPartID()
 
 int MapPartsUnlockConfig::iPartsAlreadyUnlockedInLevel(int /*_iLevel*/)
 {
-    return static_cast<int>(std::ranges::count_if(currentPieceLevels(), [](int level) { return level < levelWonLast(); }));
+    return static_cast<int>(
+        std::ranges::count_if(currentPieceLevels(), [](int level) { return level < levelWonLast(); }));
 }
 
-bool MapPartsUnlockConfig::bPartUnlockedInLastLevel() { return std::ranges::count(currentPieceLevels(), levelWonLast()) > 0; }
+bool MapPartsUnlockConfig::bPartUnlockedInLastLevel()
+{
+    return std::ranges::count(currentPieceLevels(), levelWonLast()) > 0;
+}
 
 void InteractiveMapManager::InteractiveMapPart::describe(Description<InteractiveMapPart>& d)
 {
@@ -90,7 +98,8 @@ void InteractiveMapManager::onCreate()
     m_instance = this;
     m_iCurrentPartID = MapPartsUnlockConfig::iCurrentPartID();
     m_iFormerLevel = levelWonLast();
-    m_iPartsVisiblyUnlocked = m_iPartsAlreadyUnlocked = MapPartsUnlockConfig::iPartsAlreadyUnlockedInLevel(m_iFormerLevel);
+    m_iPartsVisiblyUnlocked = m_iPartsAlreadyUnlocked
+        = MapPartsUnlockConfig::iPartsAlreadyUnlockedInLevel(m_iFormerLevel);
     m_iPartsTotal = static_cast<int>(currentPieceLevels().size());
     fill();
 }
@@ -104,7 +113,8 @@ const InteractiveMapManager::InteractiveMapPart* InteractiveMapManager::currentI
 void InteractiveMapManager::fill()
 {
     if (const InteractiveMapPart* part = currentInteractiveMapPart(); part && m_iPartsTotal > 0)
-        part->m_imageToFill->setFillAmount(static_cast<float>(m_iPartsVisiblyUnlocked) / static_cast<float>(m_iPartsTotal));
+        part->m_imageToFill->setFillAmount(
+            static_cast<float>(m_iPartsVisiblyUnlocked) / static_cast<float>(m_iPartsTotal));
 }
 
 void InteractiveMapManager::fillInteractiveMapPart(int _iParts) { start(flyPieces(_iParts)); }

@@ -9,8 +9,6 @@ class UiImage;
 
 /// Which wins add a piece to which picture on the map. The tables are the settings' `mapParts`, and empty without.
 struct MapPartsUnlockConfig {
-    /// For each part, the level from which it is the current one; a last entry ends the last part.
-    static std::vector<int> arNewPartFromLevel();
     /// For each part, the levels whose win adds a piece.
     static std::vector<std::vector<int>> arPartsPerLevel();
     /// -1 for none. It is worked out once in a run.
