@@ -1,4 +1,5 @@
 #include "core/commands/Command.h"
+#include "meta/bar/CoinsManager.h"
 #include "platform/ui/Graphics.h"
 #include "scripting/speech/SpeechBubble.h"
 #include "scripting/tutorial/TutorialManager.h"
@@ -196,6 +197,25 @@ objects:
     run("HudOn");
     EXPECT_TRUE(isShown("EnergyMeter") && isShown("ZoomButton") && isShown("HudPauseButton"));
     EXPECT_EQ(objectNamed("Tint").get<UiImage>()->color, world().find<AdjustColorsToWorld>()->colCurrentUIColor());
+}
+
+TEST(PresentationCommands, ChangeWhatIsShownAndNotWhatIsOwned)
+{
+    Session session = playScene(openField() + R"(
+objects:
+  - {name: ShowCoin, CommandVisibleUnlockCoin: {}}
+  - {name: SettleBars, CommandUpdateActionPointsUI: {}}
+)");
+    session.wait(c_settleTime);
+    run("ShowCoin");
+    EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), 1);
+    EXPECT_FALSE(CoinsManager::Instance()->buy(1));
+
+    ActionPointsManager::Instance()->SetAPTo(5);
+    run("SettleBars");
+    session.frames();
+    EXPECT_EQ(objectNamed("Bar6").child(0).get<UiImage>()->opacity, 0) << "without its fade";
+    EXPECT_EQ(objectNamed("Bar5").child(0).get<UiImage>()->opacity, 1);
 }
 
 }
