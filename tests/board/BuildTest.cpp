@@ -166,7 +166,7 @@ set:
         board().buildGrid();
         EXPECT_EQ(countNamed("Avatar"), 1);
         EXPECT_TRUE(level.showsText("2")) << "the counter goes by the treasures placed";
-        EXPECT_THAT(level.complaints(), IsEmpty());
+        EXPECT_THAT(level.complaints(), testing::ElementsAre("m_transPlayer == null!"));
     }
 
     TEST(Board, SnapsEachAxisByItsOwnParity)

@@ -173,9 +173,10 @@ Data solve(SessionOptions options, int seeds, bool reckless)
     std::map<Bot::Outcome, int> outcomes;
     int energyLeft = 0;
     Data faults = Data::list();
-    const auto note = [&](const std::string& fault) {
-        if (faults.items().size() < c_maxListed)
-            faults.append(Data::text(fmt::format("seed {}: {}", options.seed, fault)));
+    Data warnings = Data::list();
+    const auto note = [&](Data& list, const std::string& text) {
+        if (list.items().size() < c_maxListed)
+            list.append(Data::text(fmt::format("seed {}: {}", options.seed, text)));
     };
 
     for (int played = 0; played < seeds; ++played, ++options.seed) {
@@ -186,9 +187,11 @@ Data solve(SessionOptions options, int seeds, bool reckless)
         if (outcome == Bot::Outcome::Won)
             energyLeft += ActionPointsManager::Instance()->actionPoints;
         if (outcome == Bot::Outcome::Stuck)
-            note(bot.complaint());
-        if (const std::vector<std::string> logged = session.complaints(); !logged.empty())
-            note(logged.front());
+            note(faults, bot.complaint());
+        for (const Session::LogLine& line : session.log) {
+            if (line.level != LogLevel::Info)
+                note(line.level == LogLevel::Error ? faults : warnings, line.text);
+        }
     }
 
     const int won = outcomes[Bot::Outcome::Won];
@@ -200,6 +203,7 @@ Data solve(SessionOptions options, int seeds, bool reckless)
         {"stuck", Data::number(outcomes[Bot::Outcome::Stuck])},
         {"meanEnergyLeft", Data::number(static_cast<float>(energyLeft) / static_cast<float>(std::max(won, 1)))},
         {"faults", faults},
+        {"warnings", warnings},
     });
 }
 
