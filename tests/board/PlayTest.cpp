@@ -104,6 +104,19 @@ namespace {
         EXPECT_FALSE(objectNamed("MarkerLook").isActive());
     }
 
+    TEST(Walking, NothingIsPaidForATileThatGoesMeanwhile)
+    {
+        for (const bool carriedOff : {false, true}) {
+            DrawnLevel level({.rows = {"S _ _ 2"}});
+            level.tapCell(3, 0);
+            carriedOff ? tileAt(3, 0).bTempIndestructible(true) : tileAt(3, 0).smash();
+            level.wait(2);
+            EXPECT_EQ(avatarCell(), cell(2, 0));
+            EXPECT_EQ(energy(), 6);
+            EXPECT_THAT(level.complaints(), IsEmpty());
+        }
+    }
+
     TEST(Walking, TakesOnlyShortTapsWhileUnpaused)
     {
         DrawnLevel level({.rows = {"S _"}});

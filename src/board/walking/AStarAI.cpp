@@ -134,7 +134,8 @@ void AStarAI::arrive()
 {
     instaStop(false);
     const Handle<TileScript> tile = std::exchange(m_tileAtPathEnd, nullptr);
-    if (tile && !tile->isDoomed())
+    // One that the bird has carried off in the meantime is as good as gone.
+    if (tile && !tile->isDoomed() && !tile->bTempIndestructible())
         uncoverTile(*tile);
     else
         hideMarker();
