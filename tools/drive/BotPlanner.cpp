@@ -9,6 +9,7 @@
 #include "actors/mole/Mole.h"
 #include "actors/hazards/MovingTrap.h"
 #include "actors/hazards/SpikeScript.h"
+#include "actors/companion/CompanionScript.h"
 #include "board/grid/GridBuilder.h"
 #include "board/state/ActionPointsManager.h"
 #include "board/tiles/TileScript.h"
@@ -95,18 +96,22 @@ void BotPlanner::lookAtGround()
 
 void BotPlanner::lookAtExtras()
 {
+    const bool converts = ItemsManager::Instance()->BConverterCollected();
+    const bool charges = CompanionScript::Instance() && CompanionScript::Instance()->iMissingCharge() != 0;
     for (const Handle<SpawnedExtraScript>& extra : world().findAll<SpawnedExtraScript>()) {
         Cell* cell = cellAt(extra->position());
         const Handle<Collider> trigger = extra->object().get<Collider>();
         if (!cell || cell->hasTile || (trigger && !trigger->isLive()) || isUnderFog(cell->center))
             continue;
         if (const auto* enemy = dynamic_cast<const Enemy*>(extra.get())) {
-            const bool converts = ItemsManager::Instance()->BConverterCollected();
             cell->content = Content::Hazard;
             cell->cost += static_cast<float>(converts ? -enemy->m_iEnergyCost : enemy->m_iEnergyCost);
         } else if (isOneOf<SpikeScript, MovingTrapScript>(*extra)) {
             cell->content = Content::Hazard;
             cell->cost += 1;
+        } else if ((converts && isOneOf<ConverterExtra>(*extra)) || (!charges && isOneOf<CompanionChargerExtra>(*extra))) {
+            // It stays where it is while it is of no use. Like a hazard it is never sought, and paths go round it.
+            cell->content = Content::Hazard;
         } else if (isOneOf<KeyTrigger>(*extra)) {
             cell->content = Content::Key;
         } else if (isOneOf<BombScript, MoleScript, EarthQuakeScript, ConverterExtra, CompanionChargerExtra>(*extra)) {
