@@ -263,6 +263,17 @@ set:
         EXPECT_TRUE(GameManager::Instance()->bIsPaused());
     }
 
+    TEST(Bot, TapsThroughSpeechesAndTutorials)
+    {
+        DrawnLevel level({.rows = {"S 1 T X"}, .script = R"(
+            {CommandDelay: {m_bAtStart: true, m_fDelay: 0.3, m_command: hello}},
+            {CommandSpeechbubble as hello: {m_strText: What a crater!, m_transCamFocus: Cell_3_0, m_cmdOnTap: hint}},
+            {CommandTutorialInstruction as hint: {m_eTapToContinueMode: PauseUntilTap, m_tutInstruction: {m_strText: Dig.}}})"});
+        ASSERT_TRUE(GameManager::Instance()->bIsPaused());
+        EXPECT_EQ(Bot(level).playLevel(), Bot::Outcome::Won);
+        EXPECT_THAT(level.complaints(), IsEmpty());
+    }
+
     TEST(Bot, TellsWonFromLostAndStuck)
     {
         const std::vector<std::string> detour = {"0 0 0 0 X", "0 2 2 2 0", "S 2 2 2 T"};
