@@ -1,15 +1,15 @@
 #include "drive/BotPlanner.h"
 
 #include "actors/blasts/BombScript.h"
-#include "actors/items/ItemExtras.h"
 #include "actors/blasts/EarthQuakeScript.h"
-#include "actors/hazards/Enemy.h"
-#include "actors/items/ItemsManager.h"
+#include "actors/companion/CompanionScript.h"
 #include "actors/doors/KeyScript.h"
-#include "actors/mole/Mole.h"
+#include "actors/hazards/Enemy.h"
 #include "actors/hazards/MovingTrap.h"
 #include "actors/hazards/SpikeScript.h"
-#include "actors/companion/CompanionScript.h"
+#include "actors/items/ItemExtras.h"
+#include "actors/items/ItemsManager.h"
+#include "actors/mole/Mole.h"
 #include "board/grid/GridBuilder.h"
 #include "board/state/ActionPointsManager.h"
 #include "board/tiles/TileScript.h"
@@ -37,6 +37,14 @@ namespace {
     template<class... Kinds> bool isOneOf(const SpawnedExtraScript& extra)
     {
         return (dynamic_cast<const Kinds*>(&extra) || ...);
+    }
+
+    /// A second converter, or a charger at a full meter, would only stay where it lies.
+    bool isUselessNow(const SpawnedExtraScript& extra)
+    {
+        const Handle<CompanionScript> meter = CompanionScript::Instance();
+        return (isOneOf<ConverterExtra>(extra) && ItemsManager::Instance()->BConverterCollected())
+            || (isOneOf<CompanionChargerExtra>(extra) && (!meter || meter->iMissingCharge() == 0));
     }
 
     bool isUnderFog(Vec3 center) { return static_cast<bool>(GridBuilder::Instance()->findFogFieldByPos(center)); }
@@ -101,7 +109,8 @@ void BotPlanner::lookAtExtras()
     for (const Handle<SpawnedExtraScript>& extra : world().findAll<SpawnedExtraScript>()) {
         Cell* cell = cellAt(extra->position());
         const Handle<Collider> trigger = extra->object().get<Collider>();
-        if (!cell || cell->hasTile || (trigger && !trigger->isLive()) || isUnderFog(cell->center))
+        if (!cell || cell->hasTile || (trigger && !trigger->isLive()) || isUnderFog(cell->center)
+            || isUselessNow(*extra))
             continue;
         if (const auto* enemy = dynamic_cast<const Enemy*>(extra.get())) {
             cell->content = Content::Hazard;
@@ -109,7 +118,8 @@ void BotPlanner::lookAtExtras()
         } else if (isOneOf<SpikeScript, MovingTrapScript>(*extra)) {
             cell->content = Content::Hazard;
             cell->cost += 1;
-        } else if ((converts && isOneOf<ConverterExtra>(*extra)) || (!charges && isOneOf<CompanionChargerExtra>(*extra))) {
+        } else if ((converts && isOneOf<ConverterExtra>(*extra))
+            || (!charges && isOneOf<CompanionChargerExtra>(*extra))) {
             // It stays where it is while it is of no use. Like a hazard it is never sought, and paths go round it.
             cell->content = Content::Hazard;
         } else if (isOneOf<KeyTrigger>(*extra)) {
@@ -180,7 +190,8 @@ std::optional<size_t> BotPlanner::nearest(const Wish& wish) const
 {
     std::optional<size_t> best;
     for (size_t i = 0; i < m_cells.size(); ++i) {
-        if (m_routes[i].previous && wish(m_cells[i], m_routes[i]) && (!best || m_routes[i].effort < m_routes[*best].effort))
+        if (m_routes[i].previous && wish(m_cells[i], m_routes[i])
+            && (!best || m_routes[i].effort < m_routes[*best].effort))
             best = i;
     }
     return best;
@@ -210,7 +221,8 @@ std::optional<size_t> BotPlanner::chooseDetour(const Route& toGoal) const
     if (toGoal.peak <= 0)
         return {};
 
-    const auto helps = [](const Cell& cell, const Route& route) { return cell.content == Content::Helper && route.peak <= 0; };
+    const auto helps
+        = [](const Cell& cell, const Route& route) { return cell.content == Content::Helper && route.peak <= 0; };
     if (const auto helper = nearest(helps))
         return helper;
 
