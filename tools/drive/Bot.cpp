@@ -103,8 +103,9 @@ Bot::Turn Bot::takeTurn()
     }
     if (move.back().cost > static_cast<float>(ActionPointsManager::Instance()->actionPoints))
         return Turn::OutOfEnergy;
+    // The cost of a tile under fog only shows when the dig is refused.
     if (tapFarthestOf(move))
-        return Turn::Moved;
+        return move.back().hasTile && m_session.showsText("Not enough energy") ? Turn::OutOfEnergy : Turn::Moved;
 
     m_waitingFor = "the next cell cannot be tapped";
     if (const Handle<Object> zoomButton = m_session.findButton("ZoomButtonScript.toggleZoom")) {
