@@ -45,9 +45,7 @@ void ArrowScript::describe(Description<ArrowScript>& d)
 void ArrowScript::onCreate()
 {
     BaseScript::onCreate();
-    TilePathfinding& graph = *TilePathfinding::Instance();
-    if (const Handle<Object> node = graph.transFindNodeWithCloseCoordinates(position()))
-        graph.removeNode(*node);
+    blockCell();
     m_v3InitialPos = position();
     start(CameraManager::Instance()->bIntro() ? waitForIntro() : drawAndShoot());
 }
@@ -66,6 +64,8 @@ Routine ArrowScript::waitForIntro()
     m_animator->play("arrowResetPos");
     while (CameraManager::Instance()->bIntro())
         co_await nextFrame();
+    // A bow that is part of the scene is older than the board, whose build has given its cell a node.
+    blockCell();
     m_animator->play("arrowcharge");
     start(drawAndShoot());
 }
@@ -95,6 +95,13 @@ void ArrowScript::Shoot()
     m_rigidBody->continuous = true;
     m_rigidBody->addImpulse(trans().forward() * c_shotImpulse);
     sounds().m_sfxShootBow.createAudioSourceAndPlaySFX3D(position());
+}
+
+void ArrowScript::blockCell()
+{
+    TilePathfinding& graph = *TilePathfinding::Instance();
+    if (const Handle<Object> node = graph.transFindNodeWithCloseCoordinates(position()))
+        graph.removeNode(*node);
 }
 
 void ArrowScript::releaseCell()

@@ -27,6 +27,7 @@ private:
     void onFirstFrame() override;
     void onCollision(Collider& other) override;
 
+    void blockCell();
     Routine waitForIntro();
     Routine drawAndShoot();
     Routine processHits();

@@ -31,6 +31,8 @@ void TweenRectAnchorPosition::describe(Description<TweenRectAnchorPosition>& d)
     d.operation("immediateToTarget", &TweenRectAnchorPosition::immediateToTarget);
 }
 
+UiRect& TweenRectAnchorPosition::rtTarget() const { return *m_rtTarget; }
+
 void TweenRectAnchorPosition::onCreate()
 {
     TweenBase::onCreate();

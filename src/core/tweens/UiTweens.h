@@ -13,7 +13,7 @@ public:
     static void describe(Description<TweenRectAnchorPosition>& d);
 
     void immediateToTarget();
-    UiRect& rtTarget() const { return *m_rtTarget; }
+    UiRect& rtTarget() const;
 
 private:
     void onCreate() override;
