@@ -1,5 +1,6 @@
 #include "actors/ActorTest.h"
 #include "actors/shuffler/BirdScript.h"
+#include "core/tweens/TransformTweens.h"
 #include "platform/physics/Collider.h"
 
 namespace tv {
@@ -18,7 +19,11 @@ protected:
         std::ranges::copy(others, std::back_inserter(board.RemainingTiles()));
         return tile;
     }
-    void awaitEndOfCarry() { EXPECT_TRUE(m_game->waitUntil([] { return Shuffler::Instance()->lShuffleObjects().empty(); })); m_game->frames(2); }
+    void awaitEndOfCarry()
+    {
+        EXPECT_TRUE(m_game->waitUntil([] { return Shuffler::Instance()->lShuffleObjects().empty(); }));
+        m_game->frames(2);
+    }
 };
 
 TEST_F(Birds, AreCalledByTheExtraAndAvoidTreasuresKeysAndDoors)
@@ -85,12 +90,18 @@ TEST_F(Birds, ATileThatLandsOnADigInProgressKeepsItsCellClosed)
 
 TEST_F(Birds, ACarriedTileSurvivesALineRemover)
 {
-    play({"1 _ _ v", "_ _ S h"});
+    play({"1 _ _ _", "S _ 2 h"});
     const Handle<TileScript> tile = sendBirdTo(1, 1);
+    // Held just above the ground, where the line's ray meets it, until the line has struck.
     ASSERT_TRUE(m_game->waitUntil([&] { return tile->position().x == cell(1, 1).x && tile->position().y < 1; }));
-    tile->smash();
+    tile->object().get<TweenPosition>()->pause();
+    tile->object().setPosition(cell(1, 1) + c_up * 0.3f);
     tileAt(3, 1)->smash();
-    EXPECT_FALSE(tile->isDoomed());
+    wait(0.5f);
+    ASSERT_TRUE(tile && isWalkable(2, 1));
+    tile->object().get<TweenPosition>()->play();
+    awaitEndOfCarry();
+    EXPECT_TRUE(tileAt(1, 1) == tile);
 }
 
 TEST_F(Birds, LeaveWhenThereIsNothingToDo)

@@ -18,7 +18,8 @@ namespace {
 objects:
   - {use: Audio}
   - {name: Speaker, AudioSource: {}, PrefabManager: {m_goAudioSourcePrefab: ThrowAwaySound}}
-)", {.stored = std::move(stored)});
+)",
+            {.stored = std::move(stored)});
     }
 
     /// The clips of the music sources that can be heard.
@@ -90,7 +91,7 @@ TEST(Music, CrossFadesAndGoesOnAcrossScenes)
     game.frames(2);
     ASSERT_THAT(world().findAll<MusicManager>(), ElementsAre(manager));
     manager->playLevelMusic();
-    EXPECT_THAT(music(), ElementsAre("levelMusic"));
+    EXPECT_THAT(music(), ElementsAre("LevelMusic"));
     EXPECT_THAT(game.sounds, IsEmpty()) << "it does not start over";
     EXPECT_THAT(game.complaints(), IsEmpty());
 }
@@ -103,7 +104,7 @@ TEST(Music, StaysSilentWhileOffAndResumesAtOnce)
     game.wait(1);
     EXPECT_THAT(music(), IsEmpty());
     MusicManager::Instance()->toggleMusic(true);
-    EXPECT_THAT(music(), ElementsAre("mapMusic"));
+    EXPECT_THAT(music(), ElementsAre("MapMusic"));
     EXPECT_EQ(preferences().getInt("Music", 0), 1);
 }
 
