@@ -4,10 +4,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace tv {
 
@@ -177,9 +178,15 @@ namespace {
 
 std::unique_ptr<Mixer> Mixer::openSoundCard()
 {
-    // Having no sound card is fine, so the library need not complain about it.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    return OpenAlMixer::open(alcOpenDevice(nullptr), nullptr);
+    // Having no sound card is fine, but the system's sound libraries fill standard error with complaints about it.
+    const int realErrors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(realErrors, STDERR_FILENO);
+    close(nowhere);
+    close(realErrors);
+    return OpenAlMixer::open(device, nullptr);
 }
 
 std::unique_ptr<Mixer> Mixer::openLoopback()
