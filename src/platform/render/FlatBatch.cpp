@@ -25,11 +25,11 @@ namespace {
         out vec4 result;
         void main() { result = texture(picture, vUv) * vColor; })";
 
-    Bitmap rasteriseOrWhite(const Sprite* sprite, float pixelsPerUnit)
+    Bitmap rasteriseOrWhite(const Sprite* sprite, float pixelsPerUnit, std::future<Bitmap>& onItsWay)
     {
         try {
             if (sprite)
-                return sprite->rasterise(pixelsPerUnit);
+                return onItsWay.valid() ? onItsWay.get() : sprite->rasterise(pixelsPerUnit);
         } catch (const DataError& error) {
             logError("{}", error.what());
         }
@@ -60,25 +60,26 @@ FlatBatch::Texture FlatBatch::textureOf(const Sprite* sprite, float pixelsPerUni
 {
     Picture& picture = m_pictures[{sprite, sprite ? pixelsPerUnit : 1}];
     if (picture.texture == 0) {
-        const Bitmap bitmap = rasteriseOrWhite(sprite, pixelsPerUnit);
+        const Bitmap bitmap = rasteriseOrWhite(sprite, pixelsPerUnit, picture.onItsWay);
         picture.texture = gl::makeTexture();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
             bitmap.pixels.data());
     }
-    picture.used = true;
     return picture.texture;
 }
 
-void FlatBatch::dropUnusedTextures()
+void FlatBatch::prefetch(const Sprite& sprite, float pixelsPerUnit)
 {
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (std::exchange(it->second.used, false)) {
-            ++it;
-        } else {
-            glDeleteTextures(1, &it->second.texture);
-            it = m_pictures.erase(it);
-        }
-    }
+    Picture& picture = m_pictures[{&sprite, pixelsPerUnit}];
+    if (picture.texture == 0 && !picture.onItsWay.valid())
+        picture.onItsWay = std::async(std::launch::async, &Sprite::rasterise, &sprite, pixelsPerUnit);
+}
+
+void FlatBatch::dropTextures()
+{
+    for (const auto& [key, picture] : m_pictures)
+        glDeleteTextures(1, &picture.texture);
+    m_pictures.clear();
 }
 
 void FlatBatch::clearGlyphs()

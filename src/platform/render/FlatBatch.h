@@ -3,6 +3,7 @@
 #include "platform/ui/TextLayout.h"
 
 #include <array>
+#include <future>
 
 namespace tv {
 
@@ -31,19 +32,20 @@ public:
 
     /// Without a sprite, a texture that is white all over.
     Texture textureOf(const Sprite* sprite, float pixelsPerUnit);
+    /// Starts rasterising on another thread, so that the picture is ready when it comes into view.
+    void prefetch(const Sprite& sprite, float pixelsPerUnit);
     Texture glyphTexture() const { return m_glyphAtlas; }
     GlyphImage glyph(Font& font, char32_t letter, int pixelSize, int outlinePixels);
 
     void addTriangle(Texture texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void addQuad(Texture texture, const std::array<Vertex, 4>& corners);
     void flush();
-    /// Frees the pictures that have not been asked for since the last call.
-    void dropUnusedTextures();
+    void dropTextures();
 
 private:
     struct Picture {
         Texture texture = 0;
-        bool used = true;
+        std::future<Bitmap> onItsWay;
     };
 
     void clearGlyphs();

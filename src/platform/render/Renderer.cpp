@@ -14,9 +14,8 @@ constexpr Color c_skyFloorShade {0.72f, 0.72f, 0.78f};
 
 void Renderer::draw(const Rect& target, bool withAids)
 {
-    m_target = target;
-    if (std::exchange(m_sceneName, world().sceneName()) != m_sceneName)
-        m_flat.dropUnusedTextures();
+    if (std::exchange(m_target, target).size() != target.size())
+        m_flat.dropTextures();
 
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
@@ -76,7 +75,8 @@ void Renderer::drawBackground(const Camera& camera)
     const Color bottom = top * c_skyFloorShade;
     glDisable(GL_DEPTH_TEST);
     m_flat.addQuad(m_flat.textureOf(nullptr, 1),
-        {{{{-1, -1, 0, 1}, {}, bottom}, {{-1, 1, 0, 1}, {}, top}, {{1, 1, 0, 1}, {}, top}, {{1, -1, 0, 1}, {}, bottom}}});
+        {{{{-1, -1, 0, 1}, {}, bottom}, {{-1, 1, 0, 1}, {}, top}, {{1, 1, 0, 1}, {}, top},
+            {{1, -1, 0, 1}, {}, bottom}}});
     m_flat.flush();
 }
 
@@ -86,7 +86,8 @@ void Renderer::collect(const Camera& camera, bool inFrontOfUi)
     const Frustum frustum = camera.frustum();
     for (const Handle<Drawable>& handle : Drawable::all()) {
         const Drawable& drawable = *handle;
-        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != inFrontOfUi || !camera.shows(drawable.object()))
+        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != inFrontOfUi
+            || !camera.shows(drawable.object()))
             continue;
         if (const Drawable::Bounds bounds = drawable.bounds(); frustum.touches(bounds.center, bounds.radius))
             drawable.draw(m_list);
@@ -109,11 +110,13 @@ void Renderer::drawList(const Camera& camera, bool withWorldCanvases)
     m_meshes.drawSeeThrough(m_list.meshes);
 
     const float pixelsPerUnit = screen().uiScale() * m_target.width / screen().size().x;
-    std::ranges::stable_sort(m_list.quads, {}, [](const DrawList::Quad& quad) { return std::pair(quad.queue, -quad.depth); });
+    std::ranges::stable_sort(
+        m_list.quads, {}, [](const DrawList::Quad& quad) { return std::pair(quad.queue, -quad.depth); });
     for (const DrawList::Quad& quad : m_list.quads) {
         std::array<FlatBatch::Vertex, 4> corners;
         std::ranges::transform(quad.corners, corners.begin(), [&](const DrawList::Corner& corner) {
-            return FlatBatch::Vertex {viewProjection * Vec4(corner.position, 1), corner.uv, FlatBatch::premultiply(corner.color, quad.additive)};
+            return FlatBatch::Vertex {viewProjection * Vec4(corner.position, 1), corner.uv,
+                FlatBatch::premultiply(corner.color, quad.additive)};
         });
         m_flat.addQuad(m_flat.textureOf(quad.sprite, pixelsPerUnit), corners);
     }

@@ -25,7 +25,6 @@ private:
     MeshPass m_meshes;
     DrawList m_list;
     Rect m_target;
-    std::string m_sceneName;
 };
 
 }

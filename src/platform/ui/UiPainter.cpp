@@ -11,6 +11,8 @@ namespace tv {
 namespace {
     constexpr Color c_pressedTint {0.86f, 0.86f, 0.88f};
     constexpr float c_pressedSink = 2;
+    /// In square units: anything larger takes long enough to rasterise to be felt.
+    constexpr float c_largePictureArea = 200 * 200;
     /// Layouts land on half pixels all the time; rounding exactly there would flicker.
     constexpr float c_snapBias = 0.53f;
 
@@ -29,13 +31,15 @@ UiPainter::UiPainter(FlatBatch& batch, const Canvas& canvas, Vec2 targetSize)
     , m_targetSize(targetSize)
 {
     const Handle<Camera> camera = canvas.camera();
-    m_worldToClip = camera ? camera->viewProjection() : composeMatrix({-1, -1, 0}, c_unrotated, {2.0f / screen().size(), 0});
+    m_worldToClip
+        = camera ? camera->viewProjection() : composeMatrix({-1, -1, 0}, c_unrotated, {2.0f / screen().size(), 0});
     m_canvasPixelsPerUnit = screen().uiScale() * targetSize.x / screen().size().x;
     if (canvas.space() == Canvas::Space::World && camera) {
         // Measured where the camera looks, and in coarse steps, so that a moving camera keeps its pictures.
         const Vec3 normal = canvas.object().forward();
         const float depth = std::abs(dot(canvas.position() - camera->position(), normal));
-        const float exact = canvas.object().scale().x * targetSize.y / (2 * std::max(depth, 1.0f) * camera->halfViewSize().y);
+        const float exact
+            = canvas.object().scale().x * targetSize.y / (2 * std::max(depth, 1.0f) * camera->halfViewSize().y);
         m_canvasPixelsPerUnit = std::exp2(std::round(std::log2(std::max(exact, 1e-3f)) * 8) / 8);
     }
 }
@@ -49,7 +53,16 @@ void UiPainter::paintAll()
         select(entry);
         if (!isOffScreen(entry.graphic->rect().localRect()))
             entry.graphic->paint(*this);
+        else
+            prefetchIfLarge(*entry.graphic);
     }
+}
+
+void UiPainter::prefetchIfLarge(const UiGraphic& graphic)
+{
+    const auto* image = dynamic_cast<const UiImage*>(&graphic);
+    if (image && image->sprite && image->sprite->size().x * image->sprite->size().y > c_largePictureArea)
+        m_batch.prefetch(*image->sprite, rasterScale(image->sprite, graphic.rect().size()));
 }
 
 void UiPainter::gather(const Object& object, Look look, std::vector<Entry>& entries) const
@@ -113,15 +126,16 @@ void UiPainter::quad(FlatBatch::Texture texture, const Rect& rect, const Rect& u
             vertex(rect.max(), {uv.max().x, uv.y}, color), vertex({rect.max().x, rect.y}, uv.max(), color)});
 }
 
-FlatBatch::Texture UiPainter::textureFor(const Sprite* sprite, Vec2 size)
+float UiPainter::rasterScale(const Sprite* sprite, Vec2 size) const
 {
     float stretch = 1;
     if (sprite && sprite->border() == 0) {
-        // Rasterised for the size it is shown at, in steps of a quarter octave. A strip stretched one way stays as it is.
+        // Rasterised for the size it is shown at, in steps of a quarter octave. A strip stretched one way stays as it
+        // is.
         const Vec2 ratio = glm::abs(size) / sprite->size();
         stretch = std::exp2(std::ceil(std::log2(std::max(std::min(ratio.x, ratio.y), 0.05f)) * 4 - 0.01f) / 4);
     }
-    return m_batch.textureOf(sprite, m_pixelsPerUnit * stretch);
+    return m_pixelsPerUnit * stretch;
 }
 
 void UiPainter::image(const Sprite* sprite, const Rect& rect, const Rect& window, Color color)
@@ -130,7 +144,9 @@ void UiPainter::image(const Sprite* sprite, const Rect& rect, const Rect& window
         sprite = disabled->disabledSprite;
     if (m_outline) {
         for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            const auto shifted = [shift = side * m_outline->width](const Rect& r) { return Rect {r.x + shift.x, r.y + shift.y, r.width, r.height}; };
+            const auto shifted = [shift = side * m_outline->width](const Rect& r) {
+                return Rect {r.x + shift.x, r.y + shift.y, r.width, r.height};
+            };
             slices(sprite, shifted(rect), shifted(window), m_outline->color * c_white.withAlpha(color.a));
         }
     }
@@ -139,7 +155,7 @@ void UiPainter::image(const Sprite* sprite, const Rect& rect, const Rect& window
 
 void UiPainter::slices(const Sprite* sprite, const Rect& rect, const Rect& window, Color color)
 {
-    const FlatBatch::Texture texture = textureFor(sprite, rect.size());
+    const FlatBatch::Texture texture = m_batch.textureOf(sprite, rasterScale(sprite, rect.size()));
     const float border = sprite ? sprite->border() : 0;
     const Vec2 pictureSize = sprite ? sprite->size() : Vec2(1);
     const auto [xs, us] = cuts(rect.x, rect.width, border, pictureSize.x);
@@ -150,7 +166,8 @@ void UiPainter::slices(const Sprite* sprite, const Rect& rect, const Rect& windo
             const Vec2 high = glm::min(Vec2(xs[column + 1], ys[row + 1]), window.max());
             if (low.x >= high.x || low.y >= high.y)
                 continue;
-            const auto u = [&](float x) { return blend(us[column], us[column + 1], unblend(xs[column], xs[column + 1], x)); };
+            const auto u
+                = [&](float x) { return blend(us[column], us[column + 1], unblend(xs[column], xs[column + 1], x)); };
             const auto v = [&](float y) { return 1 - blend(vs[row], vs[row + 1], unblend(ys[row], ys[row + 1], y)); };
             quad(texture, {low.x, low.y, high.x - low.x, high.y - low.y},
                 {u(low.x), v(high.y), u(high.x) - u(low.x), v(low.y) - v(high.y)}, color);
@@ -160,9 +177,11 @@ void UiPainter::slices(const Sprite* sprite, const Rect& rect, const Rect& windo
 
 void UiPainter::pie(const Sprite* sprite, const Rect& rect, float share, Color color)
 {
-    const FlatBatch::Texture texture = textureFor(sprite, rect.size());
+    const FlatBatch::Texture texture = m_batch.textureOf(sprite, rasterScale(sprite, rect.size()));
     m_snaps = false;
-    const auto at = [&](Vec2 offset) { return vertex(rect.center() + offset * rect.size() / 2.0f, Vec2(offset.x, -offset.y) / 2.0f + 0.5f, color); };
+    const auto at = [&](Vec2 offset) {
+        return vertex(rect.center() + offset * rect.size() / 2.0f, Vec2(offset.x, -offset.y) / 2.0f + 0.5f, color);
+    };
     const auto rim = [&](float turn) {
         const Vec2 direction {std::sin(2 * c_pi * turn), std::cos(2 * c_pi * turn)};
         return at(direction / std::max(std::abs(direction.x), std::abs(direction.y)));
@@ -186,7 +205,8 @@ void UiPainter::letters(const TextLayout& layout, Vec2 origin, Color color, floa
     for (const TextLayout::Letter& letter : layout.letters) {
         const auto [box, uv] = m_batch.glyph(*letter.font, letter.code, pixelSize, outlinePixels);
         const Vec2 corner = origin + letter.pen + box.min() / m_pixelsPerUnit;
-        quad(m_batch.glyphTexture(), {corner.x, corner.y, box.width / m_pixelsPerUnit, box.height / m_pixelsPerUnit}, uv, color);
+        quad(m_batch.glyphTexture(), {corner.x, corner.y, box.width / m_pixelsPerUnit, box.height / m_pixelsPerUnit},
+            uv, color);
     }
 }
 

@@ -39,7 +39,8 @@ private:
     Vec4 toClip(Vec2 point) const { return m_toClip * Vec4(point, 0, 1); }
     Vec2 toPixels(Vec4 clip) const { return (Vec2(clip) / clip.w + 1.0f) / 2.0f * m_targetSize; }
     FlatBatch::Vertex vertex(Vec2 point, Vec2 uv, Color color) const;
-    FlatBatch::Texture textureFor(const Sprite* sprite, Vec2 size);
+    float rasterScale(const Sprite* sprite, Vec2 size) const;
+    void prefetchIfLarge(const UiGraphic& graphic);
     void slices(const Sprite* sprite, const Rect& rect, const Rect& window, Color color);
     void quad(FlatBatch::Texture texture, const Rect& rect, const Rect& uv, Color color);
     void letters(const TextLayout& layout, Vec2 origin, Color color, float outline);
