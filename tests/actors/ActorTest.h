@@ -18,6 +18,8 @@ protected:
     /// `legend` and `settings` are the insides of YAML flow maps. Beside the usual symbols the picture knows
     /// E enemy, ^ spikes, B bomb, Q earthquake, M mole, P puck and A arrow (both pointing right), C converter, * charger.
     void play(const std::vector<std::string>& picture, const std::string& legend = "", const std::string& settings = "", uint64_t seed = 1);
+    /// Makes the closing checks and ends the run. The next `play`, and the end of the test, do it too.
+    void finishGame();
     void TearDown() override;
 
     static Vec3 cell(int column, int row) { return GridBuilder::Instance()->v3CellCenter({column, row}); }
@@ -41,8 +43,6 @@ protected:
     std::unique_ptr<Session> m_game;
 
 private:
-    void finishGame();
-
     int m_killEvents = 0;
 };
 

@@ -88,6 +88,26 @@ TEST_F(Birds, ATileThatLandsOnADigInProgressKeepsItsCellClosed)
     EXPECT_TRUE(tileAt(2, 0) == tile && !isWalkable(2, 0));
 }
 
+TEST_F(Birds, ATileThatFlattensAnExtraAndThenBreaksLeavesTheCellOpen)
+{
+    play({"1 S B"});
+    const Handle<TileScript> tile = sendBirdTo(2, 0);
+    ASSERT_TRUE(m_game->waitUntil([] { return !isWalkable(2, 0); }));
+    tile->hitPlayerFromAbove();
+    EXPECT_TRUE(isWalkable(2, 0));
+}
+
+TEST_F(Birds, ATileThatLandsOnOneThatAnotherBirdIsComingForTakesItsPlace)
+{
+    play({"1 S 2 _"});
+    const Handle<TileScript> tile = sendBirdTo(2, 0);
+    ASSERT_TRUE(m_game->waitUntil([&] { return tile->position().x == cell(2, 0).x && tile->position().y < 1; }));
+    GridBuilder::Instance()->lReachablePositions({cell(3, 0)});
+    Shuffler::Instance()->startShuffler();
+    awaitEndOfCarry();
+    EXPECT_TRUE(tileAt(2, 0) == tile && isWalkable(3, 0));
+}
+
 TEST_F(Birds, ACarriedTileSurvivesALineRemover)
 {
     play({"1 _ _ _", "S _ 2 h"});

@@ -1,5 +1,6 @@
 #include "actors/ActorHelpers.h"
 #include "actors/frog/FrogScript.h"
+#include "actors/projectiles/ArrowScript.h"
 #include "actors/shuffler/BirdScript.h"
 #include "board/grid/GridBuilder.h"
 #include "board/grid/Positions.h"
@@ -96,6 +97,15 @@ void Shuffler::ShuffleObject::reenableTile()
     returnToBoard();
 }
 
+template<class T> Handle<T> Shuffler::ShuffleObject::otherOnTarget() const
+{
+    for (const Handle<T>& candidate : world().findAll<T>()) {
+        if (&candidate->object() != m_goTile.get() && !candidate->isDoomed() && nearlyEqual(candidate->position(), m_v3TargetPos))
+            return candidate;
+    }
+    return {};
+}
+
 /// Removes what the falling tile can have missed, and the cell's walk node.
 void Shuffler::ShuffleObject::clearTargetCell() const
 {
@@ -106,9 +116,10 @@ void Shuffler::ShuffleObject::clearTargetCell() const
             break;
         }
     }
-    // A tile that is just being dug has no collider to fall on, and would open the cell under the new tile.
-    if (const Handle<Object> beingDug = findAt(GridBuilder::Instance()->RemainingTiles(), m_v3TargetPos))
-        beingDug->get<TileScript>()->SimpleRemove(false, true, false, true, true);
+    // A tile that is being dug, or that another bird is coming for, has no collider to fall on. Left alone, it would
+    // open the cell under the new tile.
+    if (const Handle<TileScript> below = otherOnTarget<TileScript>())
+        below->SimpleRemove(false, true, false, true, true);
 
     TilePathfinding& graph = *TilePathfinding::Instance();
     if (const Handle<Object> node = graph.transFindNodeWithExactCoordinates(m_v3TargetPos))
@@ -125,6 +136,13 @@ void Shuffler::ShuffleObject::returnToBoard()
     m_goProjector->destroy();
 }
 
-void Shuffler::ShuffleObject::externalDestroy() { m_coll->setEnabled(false); }
+void Shuffler::ShuffleObject::externalDestroy()
+{
+    m_coll->setEnabled(false);
+    // What the tile flattened before it broke took the cell's node along, and now nothing will stand there.
+    TilePathfinding& graph = *TilePathfinding::Instance();
+    if (!findAt(graph.lNodes(), m_v3TargetPos) && !otherOnTarget<TileScript>() && !otherOnTarget<ArrowScript>())
+        graph.addNode(m_v3TargetPos);
+}
 
 }

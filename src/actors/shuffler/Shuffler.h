@@ -37,6 +37,7 @@ public:
         Handle<BirdScript> birdScript() const { return m_birdScript; }
 
     private:
+        template<class T> Handle<T> otherOnTarget() const;
         void clearTargetCell() const;
         void returnToBoard();
 
