@@ -11,6 +11,12 @@
 
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver and D-Bus keep a few blocks for good, and the driver is unloaded before the leaks are counted.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:libdbus\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace tv {
 
 namespace {
