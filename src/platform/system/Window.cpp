@@ -12,8 +12,10 @@
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
-// The GL driver and D-Bus keep a few blocks for good, and the driver is unloaded before the leaks are counted.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:libdbus\n"; }
+// The GL driver and D-Bus keep a few blocks for good. To be known by name when leaks are counted, they must stay
+// loaded.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:_mesa.so\nleak:libdbus\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
