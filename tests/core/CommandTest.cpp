@@ -54,6 +54,30 @@ objects:
     EXPECT_EQ(runs(), 1);
 }
 
+TEST(Commands, ATargetThatIsGoneEndsTheActionQuietly)
+{
+    Session game = playScene(R"(
+objects:
+  - {name: Gone, CommandDestroy: {}, Animator: {set: UiPopIn}, TweenScale: {}, Light: {}}
+  - {name: Trigger, active: false, OnEnableTrigger: {m_cmd: Gone}}
+  - name: Group
+    CommandGroup:
+      m_commands:
+        - CommandParent: {m_transTarget: Gone}
+        - CommandPlayAnimation: {m_animator: Gone, m_strStateName: Any}
+        - CommandPlayTween: {m_tweenBase: Gone}
+        - CommandPlayTween: {m_tweenBase: {TweenLightIntensity: {m_light: Gone}}}
+        - CommandPlayTween: {m_tweenBase: {TweenTransform: {m_transTarget: Gone, m_transStart: ., m_transEnd: .}}}
+        - CommandActivate: {m_goToActivate: Trigger}
+        - CountRuns: {}
+)");
+    run("Gone");
+    game.frames();
+    run("Group");
+    EXPECT_EQ(runs(), 1);
+    EXPECT_THAT(game.complaints(), testing::IsEmpty());
+}
+
 TEST(Commands, AOnceOnlyDelayCountsFromItsFirstRunAndARepeatingOneFromItsLast)
 {
     const std::pair<const char*, double> cases[] = {
@@ -99,8 +123,10 @@ objects:
 TEST(Tweens, RunTheirFinishCommandAtEveryEnd)
 {
     for (const auto& [mode, ends] : {std::pair("Clamp", 1), {"Loop", 3}, {"PingPong", 3}}) {
-        Session game = playScene(fmt::format(
-            "objects: [{{TweenScale: {{m_eTweenMode: {}, m_cmdOnFinished: CountRuns}}, CountRuns: {{}}, CommandPlayTween: {{m_bAtStart: true, m_tweenBase: .}}}}]", mode));
+        Session game
+            = playScene(fmt::format("objects: [{{TweenScale: {{m_eTweenMode: {}, m_cmdOnFinished: CountRuns}}, "
+                                    "CountRuns: {{}}, CommandPlayTween: {{m_bAtStart: true, m_tweenBase: .}}}}]",
+                mode));
         game.wait(3.5f);
         EXPECT_EQ(runs(), ends) << mode;
     }

@@ -51,6 +51,22 @@ TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read")));
 }
 
+TEST_F(Store, ARecoveryThatCannotWriteLosesNothingAndADamagedCopyIsKeptToo)
+{
+    save(5);
+    std::ofstream(file) << "damaged";
+    fs::create_symlink("/dev/full", file + ".tmp");
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
+    fs::remove(file + ".tmp");
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
+
+    const std::string copy = folder + "/save.copy.json";
+    std::ofstream(file) << "damaged";
+    std::ofstream(copy) << "damaged too";
+    save(1);
+    EXPECT_EQ(readFile(copy + ".unreadable-1"), "damaged too");
+}
+
 TEST_F(Store, AFullDiskIsReportedKeepsTheOldSaveAndIsTriedAgain)
 {
     save(5);

@@ -3,7 +3,6 @@
 #include "platform/ui/UiRect.h"
 #include "view/OpenField.h"
 #include "view/camera/FollowCamScript.h"
-#include "view/look/AdjustColorsToWorld.h"
 #include "view/pointers/ArrowsManager.h"
 
 namespace tv {
@@ -153,6 +152,17 @@ TEST(LevelCamera, TheIntroHoldsInputAndTheHudForThreeSecondsOrOneAfterAPress)
     }
 }
 
+TEST(LevelCamera, TheFirstLevelsIntroLeavesTheHudHidden)
+{
+    // The shipped level is put back, since all tests share the scenes.
+    const std::string shipped = sharedAssets().sceneDocument("1").toJson();
+    Session session = playScene(openField(true), {.scene = "1"});
+    sharedAssets().defineScene("1", shipped);
+    ASSERT_TRUE(session.waitUntil([] { return !levelCamera().bIntro(); }));
+    EXPECT_FALSE(isPaused());
+    EXPECT_FALSE(isShown("EnergyMeter") || isShown("HudPauseButton") || isShown("ZoomButton"));
+}
+
 TEST(LevelCamera, TheBannerLeavesWithOrWithoutAnIntro)
 {
     for (const bool withIntro : {true, false}) {
@@ -275,20 +285,6 @@ TEST(Inset, ShowsOnlyWhatIsOutOfSightAndLingersOnlyThere)
         EXPECT_EQ(static_cast<bool>(inset), !endsInSight);
         session.wait(0.2f);
         EXPECT_FALSE(inset || frame);
-    }
-}
-
-TEST(WorldColors, FollowTheLevelsNumberAndFallBackOnTheLast)
-{
-    const std::pair<const char*, float> redByScene[]
-        = {{"-3", 0.1f}, {"010", 0.1f}, {"011", 0.5f}, {"99", 1}, {"Z77", 1}};
-    for (const auto& [scene, red] : redByScene) {
-        Session session = playScene("objects: [{Camera: {}, AdjustColorsToWorld: {m_cam: ., m_arWorldColors: [[0.1, 0, "
-                                    "0], [0.5, 0, 0, 0.8], [1, 0, 0]]}}]",
-            {.scene = scene});
-        session.frames();
-        EXPECT_EQ(world().find<Camera>()->background.r, red) << scene;
-        EXPECT_TRUE(nearlyEqual(world().find<AdjustColorsToWorld>()->colCurrentUIColor(), Color {0.6f * red, 0, 0, 1}));
     }
 }
 

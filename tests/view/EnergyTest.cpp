@@ -6,6 +6,7 @@
 #include "view/avatar/Footsteps.h"
 #include "view/energy/DisplayPointChange.h"
 #include "view/energy/FlyingEffects.h"
+#include "view/energy/OverheadEnergy.h"
 #include "view/pointers/ArrowsManager.h"
 
 #include <set>
@@ -73,6 +74,34 @@ TEST(EnergyDisplay, MoreEnergyThanBarsUsesTheLastBar)
     EXPECT_EQ(energy(), 14);
     EXPECT_EQ(litBars(), 12);
     EXPECT_THAT(session.complaints(), testing::IsEmpty());
+}
+
+TEST(OverheadEnergy, StandsOnTheAvatarAndItsTextRisesAndFades)
+{
+    std::string pictures;
+    for (int i = 1; i <= ActionPointsManager::c_maxActionPoints; ++i)
+        pictures += fmt::format("{{name: \"{}\", UiImage: {{}}}}, ", i);
+    Session session = playScene(openField() + R"(
+objects:
+  - Canvas: {}
+    children:
+      - {name: Change, UiText: {text: "-1"}, MovePointChangeText: {}}
+      - {name: Overhead, UiRect: {}, NewActionPointsDisplay: {}, children: [)"
+        + pictures + "{name: text, UiText: {}}]}");
+    const Handle<UiText> change = objectNamed("Change").get<UiText>();
+    session.wait(c_settleTime);
+    EXPECT_NEAR(change->color.a, 0.25f, 0.02f);
+    EXPECT_NEAR(rectOf("Change").center().y, 360 + 0.75f * 72, 1);
+    EXPECT_LT(distance(rectOf("Overhead").center(), Vec2(levelCamera().m_mainCam->worldToScreen(c_zero))), 1);
+
+    for (const int points : {3, 12}) {
+        NewActionPointsDisplay::Instance()->UpdateEnergyBars(points);
+        EXPECT_EQ(isShown("3"), points == 3);
+        EXPECT_EQ(isShown("12"), points == 12);
+    }
+    EXPECT_LT(distance(NewActionPointsDisplay::Instance()->BatteryPos(2), c_up * 2.0f), 0.01f);
+    session.wait(0.6f);
+    EXPECT_FALSE(change);
 }
 
 TEST(LosePanel, ALateGainTakesTheLossBackAndOnlyLaterLossesOfferTheRefill)

@@ -15,6 +15,8 @@ void ActionPointsManager::describe(Description<ActionPointsManager>& d)
     d.field("initialPoints", &ActionPointsManager::initialPoints);
     d.field("exitPrefab", &ActionPointsManager::exitPrefab);
     d.operation("SetAPTo", &ActionPointsManager::SetAPTo);
+    d.operation("DecreaseAP", &ActionPointsManager::DecreaseAP);
+    d.operation("IncreaseAP", &ActionPointsManager::IncreaseAP);
 }
 
 void ActionPointsManager::onCreate()

@@ -1,14 +1,14 @@
 #include "board/state/GameManager.h"
 
 #include "core/save/SaveGame.h"
-#include "meta/flow/HUDTransitionManager.h"
 #include "meta/bar/MetaUIManager.h"
+#include "meta/flow/HUDTransitionManager.h"
 #include "meta/flow/WinButtonsScript.h"
 #include "platform/scene/Scene.h"
 #include "scripting/tutorial/TutorialManager.h"
+#include "view/camera/CameraManager.h"
 #include "view/energy/ActionPointsDisplay.h"
 #include "view/pointers/ArrowsManager.h"
-#include "view/camera/CameraManager.h"
 
 namespace tv {
 
@@ -25,6 +25,10 @@ void GameManager::describe(Description<GameManager>& d)
     d.operation("pause", &GameManager::pause);
     d.operation("unpause", &GameManager::unpause);
     d.operation("win", &GameManager::win);
+    d.operation("lose", &GameManager::lose);
+    d.operation("revive", &GameManager::revive);
+    d.operation("enableGame", &GameManager::enableGame);
+    d.operation("disableGame", &GameManager::disableGame);
 }
 
 void GameManager::onFirstFrame() { m_iRestarts = SaveGame::Instance()->getRestarts(); }

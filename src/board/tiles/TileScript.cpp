@@ -1,10 +1,10 @@
 #include "board/tiles/TileScript.h"
 
-#include "actors/projectiles/ArrowScript.h"
 #include "actors/companion/CompanionScript.h"
+#include "actors/hazards/SpikeScript.h"
+#include "actors/projectiles/ArrowScript.h"
 #include "actors/projectiles/PuckScript.h"
 #include "actors/shuffler/Shuffler.h"
-#include "actors/hazards/SpikeScript.h"
 #include "board/extras/RandomSpawner.h"
 #include "board/extras/SpawnedExtraScript.h"
 #include "board/grid/GridBuilder.h"
@@ -22,9 +22,9 @@
 #include "platform/data/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
-#include "view/energy/FlyingEffects.h"
-#include "view/energy/DisplayPointChange.h"
 #include "view/avatar/PlayerVisualization.h"
+#include "view/energy/DisplayPointChange.h"
+#include "view/energy/FlyingEffects.h"
 
 namespace tv {
 
@@ -60,6 +60,7 @@ void TileScript::describe(Description<TileScript>& d)
     d.field("m_bTempIndestructible", &TileScript::m_bTempIndestructible);
     d.field("m_eTileSound", &TileScript::m_eTileSound);
     d.state("m_bTapped", &TileScript::m_bTapped);
+    d.operation("Clicked", &TileScript::Clicked);
 }
 
 void TileScript::InvokeClicked()

@@ -1,8 +1,8 @@
 #include "board/walking/AStarAI.h"
 
 #include "actors/hazards/Enemy.h"
-#include "actors/items/ItemsManager.h"
 #include "actors/hazards/SpikeScript.h"
+#include "actors/items/ItemsManager.h"
 #include "board/grid/GridBuilder.h"
 #include "board/state/ActionPointsManager.h"
 #include "board/tiles/TileScript.h"
@@ -49,6 +49,10 @@ void AStarAI::describe(Description<AStarAI>& d)
     d.state("m_lEnemiesOnWay", &AStarAI::m_lEnemiesOnWay);
     d.state("m_lTrapsOnWay", &AStarAI::m_lTrapsOnWay);
     d.state("m_bPause", &AStarAI::m_bPause);
+    d.operation("stop", &AStarAI::stop);
+    d.operation("instaStop", &AStarAI::instaStop);
+    d.operation("wait", &AStarAI::wait);
+    d.operation("continueWalk", &AStarAI::continueWalk);
 }
 
 void AStarAI::onCreate()
@@ -145,8 +149,9 @@ void AStarAI::uncoverTile(TileScript& _tile)
 {
     const GridBuilder& board = *GridBuilder::Instance();
     const Vec3 from = board.v3ClosestGridPos(position());
-    const std::optional<RayHit> wall = physics().castRay(from + c_up * 0.5f, board.v3ClosestGridPos(_tile.position()) - from,
-        PrefabManager::Instance()->groundSquareSize, LayerMasks::iOnly(LayerMasks::Layer::Obstacles9));
+    const std::optional<RayHit> wall
+        = physics().castRay(from + c_up * 0.5f, board.v3ClosestGridPos(_tile.position()) - from,
+            PrefabManager::Instance()->groundSquareSize, LayerMasks::iOnly(LayerMasks::Layer::Obstacles9));
     if (wall) {
         refuse(wall->point, "Wall");
     } else if (energy() < _tile.m_iCosts) {

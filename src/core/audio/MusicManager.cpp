@@ -15,6 +15,10 @@ void MusicManager::describe(Description<MusicManager>& d)
     d.required("m_twMap", &MusicManager::m_twMap);
     d.required("m_twLevel", &MusicManager::m_twLevel);
     d.state("m_bMusic", &MusicManager::m_bMusic);
+    d.operation("playLevelMusic", &MusicManager::playLevelMusic);
+    d.operation("playMapMusic", &MusicManager::playMapMusic);
+    d.operation("toggleMusic", &MusicManager::toggleMusic);
+    d.operation("muteAll", &MusicManager::muteAll);
 }
 
 void MusicManager::onFirstFrame()

@@ -56,6 +56,7 @@ void SoundManager::describe(Description<SoundManager>& d)
     d.field("m_sfxUseCoins", &SoundManager::m_sfxUseCoins);
     d.field("m_sfxCombineSound", &SoundManager::m_sfxCombineSound);
     d.field("m_sfxYouWin", &SoundManager::m_sfxYouWin);
+    d.operation("toggleSound", &SoundManager::toggleSound);
 }
 
 void SoundManager::onFirstFrame() { m_bSound = SaveGame::bIntToBool(SaveGame::Instance()->getSound()); }

@@ -55,7 +55,7 @@ public:
     static void describe(Description<OnEnableTrigger>& d);
 
 private:
-    void onEnable() override { m_cmd->execute(); }
+    void onEnable() override { executeIfSet(m_cmd); }
 
     Handle<Command> m_cmd;
 };

@@ -105,7 +105,11 @@ void CommandParent::onCreate()
     defaultToOwnObject(m_transTarget);
 }
 
-void CommandParent::onExecuteOnce() { m_transTarget->setParent(m_transNewParent, m_bWorldPositionStays); }
+void CommandParent::onExecuteOnce()
+{
+    if (m_transTarget)
+        m_transTarget->setParent(m_transNewParent, m_bWorldPositionStays);
+}
 
 void CommandPlayAnimation::describe(Description<CommandPlayAnimation>& d)
 {
@@ -113,7 +117,11 @@ void CommandPlayAnimation::describe(Description<CommandPlayAnimation>& d)
     d.required("m_animator", &CommandPlayAnimation::m_animator);
 }
 
-void CommandPlayAnimation::onExecuteOnce() { m_animator->crossFade(m_strStateName, 1); }
+void CommandPlayAnimation::onExecuteOnce()
+{
+    if (m_animator)
+        m_animator->crossFade(m_strStateName, 1);
+}
 
 void CommandPlaySound::describe(Description<CommandPlaySound>& d)
 {
@@ -138,7 +146,11 @@ void CommandPlayTween::describe(Description<CommandPlayTween>& d)
     d.required("m_tweenBase", &CommandPlayTween::m_tweenBase);
 }
 
-void CommandPlayTween::onExecuteOnce() { m_tweenBase->play(); }
+void CommandPlayTween::onExecuteOnce()
+{
+    if (m_tweenBase)
+        m_tweenBase->play();
+}
 
 void CommandSetShadowDistance::describe(Description<CommandSetShadowDistance>& d)
 {

@@ -17,6 +17,7 @@ void BaseManager::describe(Description<BaseManager>& d)
     d.state("m_eLevelMode", &BaseManager::m_eLevelMode);
     d.state("m_iLatestUnlockedLevelID", &BaseManager::m_iLatestUnlockedLevelID);
     d.state("m_iLatestUnlockedBonusLevelID", &BaseManager::m_iLatestUnlockedBonusLevelID);
+    d.state("m_arTileBreakSounds", &BaseManager::m_arTileBreakSounds);
 }
 
 std::string BaseManager::sceneNameOf(LevelMode _eMode, int _iLevelID)

@@ -16,6 +16,8 @@ void TweenAudioVolume::describe(Description<TweenAudioVolume>& d)
     d.required("m_audioSource", &TweenAudioVolume::m_audioSource);
     d.field("m_bStopClipWhenSilent", &TweenAudioVolume::m_bStopClipWhenSilent);
     d.state("m_fVolume", &TweenAudioVolume::m_fVolume);
+    d.operation("mute", &TweenAudioVolume::mute);
+    d.operation("unmute", &TweenAudioVolume::unmute);
 }
 
 void TweenAudioVolume::onCreate()
@@ -76,7 +78,11 @@ void TweenLightIntensity::onCreate()
         m_light->intensity = m_fStart;
 }
 
-void TweenLightIntensity::onTween() { m_light->intensity = blend(m_fStart, m_fTarget, fVal()); }
+void TweenLightIntensity::onTween()
+{
+    if (m_light)
+        m_light->intensity = blend(m_fStart, m_fTarget, fVal());
+}
 
 void TweenLineRendererWidth::describe(Description<TweenLineRendererWidth>& d)
 {
@@ -87,7 +93,8 @@ void TweenLineRendererWidth::describe(Description<TweenLineRendererWidth>& d)
 
 void TweenLineRendererWidth::onTween()
 {
-    m_lineRenderer->startWidth = m_lineRenderer->endWidth = blend(m_fMinWidth, m_fMaxWidth, fVal());
+    if (m_lineRenderer)
+        m_lineRenderer->startWidth = m_lineRenderer->endWidth = blend(m_fMinWidth, m_fMaxWidth, fVal());
 }
 
 }

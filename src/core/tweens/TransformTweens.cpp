@@ -100,6 +100,8 @@ void TweenTransform::onCreate()
 
 void TweenTransform::onTween()
 {
+    if (!m_transTarget)
+        return;
     if (m_bPosition)
         m_transTarget->setPosition(blend(m_v3StartPos, m_v3EndPos, fVal()));
     if (m_bScale)

@@ -129,6 +129,10 @@ void TweenUIImageFill::describe(Description<TweenUIImageFill>& d)
     d.field("m_fEndFill", &TweenUIImageFill::m_fEndFill);
 }
 
-void TweenUIImageFill::onTween() { m_image->setFillAmount(blend(m_fStartFill, m_fEndFill, fVal())); }
+void TweenUIImageFill::onTween()
+{
+    if (m_image)
+        m_image->setFillAmount(blend(m_fStartFill, m_fEndFill, fVal()));
+}
 
 }

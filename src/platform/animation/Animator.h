@@ -81,7 +81,6 @@ public:
     void play(std::string_view state, float share = 0);
     /// Blends into the state over that share of the present state's length.
     void crossFade(std::string_view state, float share);
-    const std::string& stateName() const { return m_stateName; }
 
 private:
     struct Target {

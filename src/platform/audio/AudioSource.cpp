@@ -18,13 +18,6 @@ void AudioSource::describe(Description<AudioSource>& d)
     d.field("pitch", &AudioSource::pitch);
     d.field("loop", &AudioSource::loop);
     d.field("spatialBlend", &AudioSource::spatialBlend);
-    d.field("playOnEnable", &AudioSource::m_playOnEnable);
-}
-
-void AudioSource::onEnable()
-{
-    if (m_playOnEnable)
-        play();
 }
 
 AudioOutput::Playback AudioSource::playback() const

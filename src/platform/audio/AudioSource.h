@@ -30,14 +30,12 @@ public:
     float spatialBlend = 0;
 
 private:
-    void onEnable() override;
     void onDisable() override { stop(); }
     void onAnimate() override { startIfDue(); }
     void startIfDue();
     AudioOutput::Playback playback() const;
 
     float m_volume = 1;
-    bool m_playOnEnable = false;
     bool m_waiting = false;
     double m_startTime = 0;
     double m_endTime = -1;

@@ -16,14 +16,6 @@ constexpr float c_leastDepth = 1e-4f;
 
 static std::vector<Handle<Camera>> s_cameras;
 
-void readValue(const Data& data, Assets& assets, LayerSet& out)
-{
-    for (const Data& name : data.items())
-        out.mask |= 1u << assets.layerNamed(name);
-}
-
-Data writeValue(LayerSet layers) { return Data::number(static_cast<int>(layers.mask)); }
-
 void Camera::describe(Description<Camera>& d)
 {
     d.field("fieldOfView", &Camera::fieldOfView);
@@ -34,7 +26,6 @@ void Camera::describe(Description<Camera>& d)
     d.field("order", &Camera::m_order);
     d.field("near", &Camera::m_near);
     d.field("far", &Camera::m_far);
-    d.field("hiddenLayers", &Camera::m_hiddenLayers);
 }
 
 void Camera::onAssembled()
@@ -72,19 +63,18 @@ bool Camera::anySees(const Object& object)
     for (const Handle<Camera>& camera : all()) {
         for (const Handle<Drawable>& drawable : drawables) {
             const Drawable::Bounds bounds = drawable->bounds();
-            if (drawable->isLive() && camera->shows(drawable->object()) && camera->frustum().touches(bounds.center, bounds.radius))
+            if (drawable->isLive() && camera->drawsWorld && camera->frustum().touches(bounds.center, bounds.radius))
                 return true;
         }
     }
     return false;
 }
 
-bool Camera::shows(const Object& other) const { return drawsWorld && !(m_hiddenLayers.mask >> other.layer() & 1); }
-
 Frustum Camera::frustum() const
 {
     const Vec2 half = halfViewSize();
-    return {position(), inverseOf(object().rotation()), half, {std::hypot(half.x, 1), std::hypot(half.y, 1)}, m_near, m_far};
+    return {position(), inverseOf(object().rotation()), half, {std::hypot(half.x, 1), std::hypot(half.y, 1)}, m_near,
+        m_far};
 }
 
 Rect Camera::pixelRect() const
@@ -116,7 +106,10 @@ Vec3 Camera::screenToViewport(Vec3 point) const
     return {(Vec2(point) - pixelRect().min()) / pixelRect().size(), point.z};
 }
 
-Vec3 Camera::viewportToScreen(Vec3 point) const { return {pixelRect().min() + Vec2(point) * pixelRect().size(), point.z}; }
+Vec3 Camera::viewportToScreen(Vec3 point) const
+{
+    return {pixelRect().min() + Vec2(point) * pixelRect().size(), point.z};
+}
 
 Ray Camera::viewportRay(Vec2 point) const { return {position(), normalized(viewportToWorld({point, 1}) - position())}; }
 

@@ -4,17 +4,7 @@
 
 namespace tv {
 
-class Assets;
 class Canvas;
-class Data;
-
-/// In data, a list of layer names.
-struct LayerSet {
-    LayerMask mask = 0;
-};
-
-void readValue(const Data& data, Assets& assets, LayerSet& out);
-Data writeValue(LayerSet layers);
 
 /// What a camera can see at one moment.
 struct Frustum {
@@ -56,7 +46,6 @@ public:
     Ray viewportRay(Vec2 point) const;
     Ray screenRay(Vec2 point) const { return viewportRay(screenToViewport({point, 0})); }
 
-    bool shows(const Object& object) const;
     Frustum frustum() const;
     Rect pixelRect() const;
     /// Half the view's width and height at a depth of 1.
@@ -81,7 +70,6 @@ private:
     int m_order = 0;
     float m_near = 0.5f;
     float m_far = 200;
-    LayerSet m_hiddenLayers;
     std::vector<Handle<Canvas>> m_canvases;
 };
 

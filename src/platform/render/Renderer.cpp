@@ -86,8 +86,7 @@ void Renderer::collect(const Camera& camera, bool inFrontOfUi)
     const Frustum frustum = camera.frustum();
     for (const Handle<Drawable>& handle : Drawable::all()) {
         const Drawable& drawable = *handle;
-        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != inFrontOfUi
-            || !camera.shows(drawable.object()))
+        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != inFrontOfUi)
             continue;
         if (const Drawable::Bounds bounds = drawable.bounds(); frustum.touches(bounds.center, bounds.radius))
             drawable.draw(m_list);

@@ -18,7 +18,6 @@ public:
 
     const std::string& name() const { return m_name; }
     const std::string& tag() const { return m_tag; }
-    void setTag(std::string tag) { m_tag = std::move(tag); }
     int layer() const { return m_layer; }
     void setLayer(int layer);
     /// Names from the root down, such as "HUD/Bars/Bar[2]"; the number tells siblings of one name apart.

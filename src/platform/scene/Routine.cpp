@@ -25,12 +25,6 @@ void RoutineSlot::stop()
         routine->ended = true;
 }
 
-bool RoutineSlot::isRunning() const
-{
-    const auto routine = m_routine.lock();
-    return routine && routine->isLive();
-}
-
 void Scheduler::start(Component& owner, Routine routine, RoutineSlot* slot)
 {
     const std::shared_ptr<RunningRoutine> running(new RunningRoutine {std::move(routine), owner});

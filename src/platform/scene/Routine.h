@@ -73,7 +73,6 @@ struct RunningRoutine;
 class RoutineSlot {
 public:
     void stop();
-    bool isRunning() const;
 
 private:
     friend class Scheduler;

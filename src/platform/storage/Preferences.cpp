@@ -60,12 +60,21 @@ namespace {
         fs::rename(temporary, path);
     }
 
+    bool isPresent(const std::string& path)
+    {
+        std::error_code ignored;
+        return fs::exists(path, ignored);
+    }
+
+    std::string asidePath(const std::string& path, int number) { return fmt::format("{}.unreadable-{}", path, number); }
+
     bool setAside(const std::string& path)
     {
+        int number = 1;
+        while (isPresent(asidePath(path, number)))
+            ++number;
+        const std::string newPath = asidePath(path, number);
         std::error_code failure;
-        std::string newPath;
-        for (int number = 1; newPath.empty() || fs::exists(newPath, failure); ++number)
-            newPath = fmt::format("{}.unreadable-{}", path, number);
         fs::rename(path, newPath, failure);
         if (failure)
             logError("the saved game {} cannot be read, nor set aside: {}", path, failure.message());
@@ -78,17 +87,23 @@ namespace {
 Preferences::Preferences(std::string folder)
     : m_folder(std::move(folder))
 {
-    std::error_code ignored;
     const std::string path = m_folder + c_saveName;
-    if (!fs::exists(path, ignored) || tryLoad(path))
+    if (tryLoad(path))
         return;
-    m_fileIsBlocked = !setAside(path);
-    if (tryLoad(m_folder + c_copyName)) {
+    if (isPresent(path))
+        m_fileIsBlocked = !setAside(path);
+    else if (!isPresent(asidePath(path, 1))) // Otherwise an earlier run set it aside and could not write it anew.
+        return;
+
+    const std::string copy = m_folder + c_copyName;
+    if (tryLoad(copy)) {
         logWarning("going on from the last good copy of the saved game");
         flush();
-    } else {
-        logWarning("there is no good copy of the saved game; starting afresh");
+        return;
     }
+    if (isPresent(copy) && !setAside(copy))
+        m_fileIsBlocked = true;
+    logWarning("there is no good copy of the saved game; starting afresh");
 }
 
 bool Preferences::tryLoad(const std::string& path)

@@ -69,12 +69,11 @@ void UiPainter::gather(const Object& object, Look look, std::vector<Entry>& entr
 {
     if (!object.isActive() || (&object != &m_canvas.object() && object.get<Canvas>()))
         return;
-    look.disabledButton = nullptr;
     if (const Handle<UiGroup> group = object.get<UiGroup>(); group && group->isEnabled())
         look.tint.a *= group->opacity;
     if (const Handle<UiButton> button = object.get<UiButton>()) {
         if (!button->interactable)
-            look = {look.tint * button->disabledTint, look.sink, button.get()};
+            look.tint = look.tint * button->disabledTint;
         else if (ui().pressed().get() == &object)
             look = {look.tint * c_pressedTint, c_pressedSink};
     }
@@ -140,8 +139,6 @@ float UiPainter::rasterScale(const Sprite* sprite, Vec2 size) const
 
 void UiPainter::image(const Sprite* sprite, const Rect& rect, const Rect& window, Color color)
 {
-    if (const UiButton* disabled = m_entry->look.disabledButton; disabled && disabled->disabledSprite)
-        sprite = disabled->disabledSprite;
     if (m_outline) {
         for (const Vec2 side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
             const auto shifted = [shift = side * m_outline->width](const Rect& r) {

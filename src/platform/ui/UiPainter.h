@@ -25,7 +25,6 @@ private:
     struct Look {
         Color tint;
         float sink = 0;
-        const UiButton* disabledButton = nullptr;
     };
 
     struct Entry {

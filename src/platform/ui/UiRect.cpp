@@ -12,9 +12,9 @@ TV_COMPONENT(UiRect, Component);
 TV_COMPONENT(Canvas, UiRect);
 
 /// The lower and the upper anchor of each preset. Its pivot lies midway between them.
-constexpr Vec4 c_anchorPresets[] = {{0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f, 1}, {0.5f, 0, 0.5f, 0}, {0, 0.5f, 0, 0.5f},
-    {1, 0.5f, 1, 0.5f}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 0, 1, 0}, {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 1, 0},
-    {0, 0, 0, 1}, {1, 0, 1, 1}, {0, 0.5f, 1, 0.5f}};
+constexpr Vec4 c_anchorPresets[] = {{0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 1, 0.5f, 1}, {0.5f, 0, 0.5f, 0},
+    {0, 0.5f, 0, 0.5f}, {1, 0.5f, 1, 0.5f}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 0, 1, 0}, {0, 0, 1, 1},
+    {0, 1, 1, 1}, {0, 0, 1, 0}, {0, 0, 0, 1}, {1, 0, 1, 1}, {0, 0.5f, 1, 0.5f}};
 
 void UiRect::describe(Description<UiRect>& d)
 {
@@ -69,8 +69,6 @@ Vec2 UiRect::anchorPoint() const
     const Rect parent = parentRect();
     return parent.min() + parent.size() * glm::mix(anchorMin(), anchorMax(), *m_pivot);
 }
-
-Vec2 UiRect::anchoredPosition() const { return Vec2(object().localPosition()) - anchorPoint(); }
 
 void UiRect::setAnchoredPosition(Vec2 offset)
 {
@@ -175,7 +173,8 @@ void Canvas::fitToView()
     const float parentScale = parent && parent->scale().x != 0 ? parent->scale().x : 1;
     object().setLocalScale(Vec3(scale / parentScale));
     object().setRotation(view ? view->object().rotation() : c_unrotated);
-    object().setPosition(view ? view->position() + view->object().forward() * m_distance : Vec3(screen().size() / 2.0f, 0));
+    object().setPosition(
+        view ? view->position() + view->object().forward() * m_distance : Vec3(screen().size() / 2.0f, 0));
 }
 
 Vec2 Canvas::toScreen(Vec3 worldPoint) const

@@ -15,7 +15,6 @@ void UiButton::describe(Description<UiButton>& d)
     d.field("onClick", &UiButton::m_onClick);
     d.field("interactable", &UiButton::interactable);
     d.field("disabledTint", &UiButton::disabledTint);
-    d.field("disabledSprite", &UiButton::disabledSprite);
 }
 
 void UiButton::click()

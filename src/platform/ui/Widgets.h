@@ -37,9 +37,8 @@ public:
     const std::vector<Call>& calls() const { return m_onClick; }
 
     bool interactable = true;
-    /// While it is not interactable: a tint for all its graphics, and another sprite for its own image.
+    /// For all its graphics, while it is not interactable.
     Color disabledTint {0.62f, 0.62f, 0.66f};
-    const Sprite* disabledSprite = nullptr;
 
 private:
     std::vector<Call> m_onClick;

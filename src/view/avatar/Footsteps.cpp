@@ -25,6 +25,7 @@ void PlayerSound::describe(Description<PlayerSound>& d)
     d.state("m_arFootStepSounds", &PlayerSound::m_arFootStepSounds);
     d.state("m_lFootStepPool", &PlayerSound::m_lFootStepPool);
     d.state("m_fLastTimePlayed", &PlayerSound::m_fLastTimePlayed);
+    d.operation("playFootStep", &PlayerSound::playFootStep);
 }
 
 void PlayerSound::onFirstFrame()

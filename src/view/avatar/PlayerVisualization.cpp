@@ -28,6 +28,9 @@ void PlayerVisualization::describe(Description<PlayerVisualization>& d)
     d.operation("startLookUpTimer", &PlayerVisualization::startLookUpTimer);
     d.operation("startLookUpTimerImmediately", &PlayerVisualization::startLookUpTimerImmediately);
     d.operation("stopLookUp", &PlayerVisualization::stopLookUp);
+    d.operation("attackAnim", &PlayerVisualization::attackAnim);
+    d.operation("greenHammer", &PlayerVisualization::greenHammer);
+    d.operation("redHammer", &PlayerVisualization::redHammer);
 }
 
 void PlayerVisualization::moveAnim(float _fSpeed)

@@ -72,6 +72,9 @@ void CameraManager::describe(Description<CameraManager>& d)
     d.operation("skipIntro", &CameraManager::skipIntro);
     d.operation("activateLoseButtons", &CameraManager::activateLoseButtons);
     d.operation("deactivateLoseButtons", &CameraManager::deactivateLoseButtons);
+    d.operation("ZoomOut", &CameraManager::ZoomOut);
+    d.operation("SetCamModeToFollowing", &CameraManager::SetCamModeToFollowing);
+    d.operation("sendLoseCall", &CameraManager::sendLoseCall);
 }
 
 void CameraManager::onCreate()

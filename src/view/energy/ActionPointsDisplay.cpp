@@ -31,6 +31,8 @@ void ActionPointsDisplay::describe(Description<ActionPointsDisplay>& d)
     d.operation("showHUD", &ActionPointsDisplay::showHUD);
     d.operation("hidePauseBtn", &ActionPointsDisplay::hidePauseBtn);
     d.operation("showPauseBtn", &ActionPointsDisplay::showPauseBtn);
+    d.operation("hideHUDExceptForEnergyBars", &ActionPointsDisplay::hideHUDExceptForEnergyBars);
+    d.operation("forceUpdateEnergyBars", &ActionPointsDisplay::forceUpdateEnergyBars);
 }
 
 void ActionPointsDisplay::UpdateEnergyBars() { UpdateEnergyBars(ActionPointsManager::Instance()->actionPoints); }

@@ -4,8 +4,12 @@
 
 namespace tv {
 
+template<class> class Description;
+
 /// A cubic curve from `p0` to `p3`. The handles `p1` and `p2` are offsets from the start and from the end.
 struct Bezier {
+    static void describe(Description<Bezier>& d);
+
     Vec3 p0 = c_zero;
     Vec3 p1 = c_zero;
     Vec3 p2 = c_zero;

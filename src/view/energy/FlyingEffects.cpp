@@ -19,12 +19,21 @@ TV_COMPONENT(ActionToBattery, FlyingEffect);
 TV_COMPONENT(BatteryToAction, FlyingEffect);
 TV_COMPONENT(ActionToIntuition, FlyingEffect);
 
+void Bezier::describe(Description<Bezier>& d)
+{
+    d.state("p0", &Bezier::p0);
+    d.state("p1", &Bezier::p1);
+    d.state("p2", &Bezier::p2);
+    d.state("p3", &Bezier::p3);
+}
+
 void FlyingEffect::describe(Description<FlyingEffect>& d)
 {
     d.field("m_animCurve", &FlyingEffect::m_animCurve);
     d.state("m_v3StartPos", &FlyingEffect::m_v3StartPos);
     d.state("m_v3TargetPos", &FlyingEffect::m_v3TargetPos);
     d.state("m_fPassedTime", &FlyingEffect::m_fPassedTime);
+    d.state("m_bezier", &FlyingEffect::m_bezier);
 }
 
 void FlyingEffect::launch(float duration, Swerve atStart, Swerve atEnd)

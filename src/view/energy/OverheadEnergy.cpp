@@ -3,6 +3,7 @@
 #include "board/state/ActionPointsManager.h"
 #include "core/LayerMasks.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Device.h"
 #include "platform/ui/Graphics.h"
 
 namespace tv {
@@ -14,6 +15,12 @@ namespace {
 
 TV_COMPONENT(NewActionPointsDisplay, Component);
 TV_COMPONENT(MovePointChangeText, Component);
+
+void NewActionPointsDisplay::describe(Description<NewActionPointsDisplay>& d)
+{
+    d.state("m_viewportPoint", &NewActionPointsDisplay::m_viewportPoint);
+    d.operation("UpdateEnergyBars", &NewActionPointsDisplay::UpdateEnergyBars);
+}
 
 void NewActionPointsDisplay::onCreate()
 {
@@ -29,7 +36,7 @@ void NewActionPointsDisplay::onFrame()
     if (!m_player)
         return;
     m_viewportPoint = Camera::main()->worldToViewport(m_player->position());
-    object().setPosition(m_viewportPoint);
+    object().setPosition({Vec2(m_viewportPoint) * screen().size(), 0});
 }
 
 void NewActionPointsDisplay::UpdateEnergyBars(int _iActionPoints)
@@ -61,7 +68,7 @@ Routine MovePointChangeText::riseAndFade()
     for (float elapsed = 0; elapsed < displayTime; elapsed += frameTime()) {
         const float share = elapsed / displayTime;
         text->color.a = 1 - share;
-        object().setPosition(origin + c_up * (c_textRise * share));
+        object().setPosition(origin + c_up * (c_textRise * screen().size().y * share));
         co_await nextFrame();
     }
     object().destroy();

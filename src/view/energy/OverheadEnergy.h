@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-// A plainer way to show energy, over the avatar's head. The objects of both stand at viewport points.
+// A plainer way to show energy, over the avatar's head. Both belong on an overlay canvas.
 namespace tv {
 
 class UiText;
@@ -10,6 +10,8 @@ class UiText;
 /// Follows the avatar and shows the one of its children "1" to "12" that stands for the energy.
 class NewActionPointsDisplay : public Component, public SceneSingleton<NewActionPointsDisplay> {
 public:
+    static void describe(Description<NewActionPointsDisplay>& d);
+
     void UpdateEnergyBars(int _iActionPoints);
     Vec3 BatteryPos(float _fHeight) const;
 
