@@ -201,7 +201,7 @@ void Window::draw(bool withAids)
     glFinish();
 }
 
-void Window::savePng(const std::string& file) const
+Bitmap Window::picture() const
 {
     const glm::ivec2 size(m_native->pixelSize());
     const int pitch = size.x * 4;
@@ -210,9 +210,13 @@ void Window::savePng(const std::string& file) const
     const auto row = [&](ptrdiff_t y) { return pixels.begin() + y * pitch; };
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return {size.x, size.y, std::move(pixels)};
+}
 
-    SDL_Surface* surface
-        = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_XBGR8888);
+void Window::savePng(const std::string& file) const
+{
+    Bitmap bitmap = picture();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_XBGR8888);
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/system/Device.h"
 
 #include <memory>
@@ -26,7 +27,8 @@ public:
     void run(Runtime& runtime);
     /// Draws the present run and waits until the picture is complete.
     void draw(bool withAids = false);
-    /// Writes what was drawn last.
+    /// What was drawn last.
+    Bitmap picture() const;
     void savePng(const std::string& file) const;
 
 private:
