@@ -51,49 +51,51 @@ void Renderer::useViewport(const Rect& screenPixels) const
 void Renderer::drawCamera(const Camera& camera)
 {
     useViewport(camera.pixelRect());
-    drawBackground(camera);
-    collect(camera, false);
-    drawList(camera, &camera == Camera::main().get());
+    clearInset(camera);
+    collect(camera, Pass::Scene);
+    drawList(camera, Pass::Scene);
 }
 
-void Renderer::drawBackground(const Camera& camera)
+void Renderer::clearInset(const Camera& camera)
 {
     // The main camera's background came with the clear of the whole frame, which is by far the cheapest kind.
-    if (&camera != Camera::main().get()) {
-        glEnable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    if (&camera == Camera::main().get())
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
 
+void Renderer::drawSky(const Camera& camera)
+{
     const Handle<Sky> sky = camera.object().get<Sky>();
     if (!sky || !sky->isLive())
         return;
     const auto tint = sky->material.namedColors.find("_Tint");
     const Color top = (tint == sky->material.namedColors.end() ? sky->material.color : tint->second).withAlpha(1);
     const Color bottom = top * c_skyFloorShade;
-    glDisable(GL_DEPTH_TEST);
     m_flat.addQuad(m_flat.textureOf(nullptr, 1),
-        {{{{-1, -1, 0, 1}, {}, bottom}, {{-1, 1, 0, 1}, {}, top}, {{1, 1, 0, 1}, {}, top},
-            {{1, -1, 0, 1}, {}, bottom}}});
+        {{{{-1, -1, 1, 1}, {}, bottom}, {{-1, 1, 1, 1}, {}, top}, {{1, 1, 1, 1}, {}, top},
+            {{1, -1, 1, 1}, {}, bottom}}});
     m_flat.flush();
 }
 
-void Renderer::collect(const Camera& camera, bool inFrontOfUi)
+void Renderer::collect(const Camera& camera, Pass pass)
 {
     m_list.begin(camera);
     const Frustum frustum = camera.frustum();
     for (const Handle<Drawable>& handle : Drawable::all()) {
         const Drawable& drawable = *handle;
-        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != inFrontOfUi)
+        if (!drawable.isLive() || (drawable.sortingLayer == Drawable::c_inFrontOfUi) != (pass == Pass::InFrontOfUi))
             continue;
         if (const Drawable::Bounds bounds = drawable.bounds(); frustum.touches(bounds.center, bounds.radius))
             drawable.draw(m_list);
     }
 }
 
-void Renderer::drawList(const Camera& camera, bool withWorldCanvases)
+void Renderer::drawList(const Camera& camera, Pass pass)
 {
     const Mat4 viewProjection = camera.viewProjection();
     m_meshes.setView(viewProjection, m_list.lights);
@@ -103,8 +105,11 @@ void Renderer::drawList(const Camera& camera, bool withWorldCanvases)
     m_meshes.drawSolid(m_list.meshes);
 
     glDepthMask(GL_FALSE);
+    // At the far plane and after the solids, so that only the part that shows is shaded.
+    if (pass == Pass::Scene)
+        drawSky(camera);
     glEnable(GL_BLEND);
-    if (withWorldCanvases)
+    if (pass == Pass::Scene && &camera == Camera::main().get())
         drawCanvases(true);
     m_meshes.drawSeeThrough(m_list.meshes);
 
@@ -133,7 +138,7 @@ void Renderer::drawCanvases(bool inWorld)
 
 void Renderer::drawInFrontOfUi(const Camera& camera, bool withAids)
 {
-    collect(camera, true);
+    collect(camera, Pass::InFrontOfUi);
     if (withAids)
         world().drawAids(m_list);
     if (m_list.meshes.empty() && m_list.quads.empty())
@@ -141,7 +146,7 @@ void Renderer::drawInFrontOfUi(const Camera& camera, bool withAids)
     useViewport(camera.pixelRect());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    drawList(camera, false);
+    drawList(camera, Pass::InFrontOfUi);
 }
 
 }

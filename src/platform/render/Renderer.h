@@ -13,11 +13,14 @@ public:
     void draw(const Rect& target, bool withAids = false);
 
 private:
+    enum class Pass { Scene, InFrontOfUi };
+
     void drawCamera(const Camera& camera);
     void drawInFrontOfUi(const Camera& camera, bool withAids);
-    void collect(const Camera& camera, bool inFrontOfUi);
-    void drawBackground(const Camera& camera);
-    void drawList(const Camera& camera, bool withWorldCanvases);
+    void collect(const Camera& camera, Pass pass);
+    void clearInset(const Camera& camera);
+    void drawSky(const Camera& camera);
+    void drawList(const Camera& camera, Pass pass);
     void drawCanvases(bool inWorld);
     void useViewport(const Rect& screenPixels) const;
 
