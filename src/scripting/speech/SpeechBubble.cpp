@@ -54,6 +54,7 @@ void SpeechBubble::describe(Description<SpeechBubble>& d)
     d.required("m_textAuthor", &SpeechBubble::m_textAuthor);
     d.required("m_goSource", &SpeechBubble::m_goSource);
     d.required("m_textSource", &SpeechBubble::m_textSource);
+    d.field("m_goTapHint", &SpeechBubble::m_goTapHint);
     d.state("m_cmdOnTap", &SpeechBubble::m_cmdOnTap);
     d.state("m_strRemainingLetters", &SpeechBubble::m_strRemainingLetters);
     d.state("m_strTextInSpeechBubble", &SpeechBubble::m_strTextInSpeechBubble);
@@ -114,6 +115,8 @@ void SpeechBubble::show(const std::string& text, bool italic, const std::string&
     m_strSource = source;
     stopAllRoutines();
     showCredits({}, {});
+    if (m_goTapHint)
+        m_goTapHint->setActive(false);
     m_commandActivate->execute();
     m_bActive = true;
 }
@@ -177,6 +180,8 @@ Routine SpeechBubble::closeAtTap(bool pause)
     const auto game = GameManager::Instance();
     if (game && pause)
         game->pause();
+    if (m_goTapHint)
+        m_goTapHint->setActive(true);
     co_await frameEnd();
     co_await frameEnd();
     while (!input().pointerPressed())

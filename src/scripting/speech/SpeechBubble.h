@@ -60,6 +60,8 @@ private:
     Handle<UiText> m_textAuthor;
     Handle<Object> m_goSource;
     Handle<UiText> m_textSource;
+    /// Shown only while a tap would close the bubble.
+    Handle<Object> m_goTapHint;
 
     Handle<Command> m_cmdOnTap;
     std::string m_strRemainingLetters;
