@@ -57,7 +57,12 @@ void CommandUpdateActionPointsUI::onExecute()
         display->forceUpdateEnergyBars();
 }
 
-void CommandIncreaseVisibleFood::onExecute() { FoodUI::Instance()->increase(/* bSyncVisibleFood */ false); }
+void CommandIncreaseVisibleFood::onExecute()
+{
+    // The real count may be two rewards ahead of the icons.
+    constexpr bool bSyncVisibleFood = false;
+    FoodUI::Instance()->increase(bSyncVisibleFood);
+}
 
 void CommandVisibleUnlockCoin::onExecute() { CoinsManager::Instance()->addVisibleCoins(1); }
 

@@ -42,6 +42,7 @@ void VolumeTrigger::onDrawAids(AidPainter& painter) const
 void BeforeExitCommander::describe(Description<BeforeExitCommander>& d)
 {
     d.field("m_cmdBeforeExit", &BeforeExitCommander::m_cmdBeforeExit);
+    d.operation("executeCmdBeforeExit", &BeforeExitCommander::executeCmdBeforeExit);
 }
 
 void BeforeExitCommander::executeCmdBeforeExit()

@@ -1,5 +1,6 @@
 #include "core/commands/Command.h"
 #include "meta/bar/CoinsManager.h"
+#include "meta/food/FoodManager.h"
 #include "platform/ui/Graphics.h"
 #include "scripting/speech/SpeechBubble.h"
 #include "scripting/tutorial/TutorialManager.h"
@@ -199,14 +200,37 @@ objects:
     EXPECT_EQ(objectNamed("Tint").get<UiImage>()->color, world().find<AdjustColorsToWorld>()->colCurrentUIColor());
 }
 
+TEST(PresentationCommands, SwitchTheMusic)
+{
+    Session session = playScene(openField() + R"(
+objects:
+  - {name: ToMap, CommandPlayBackgroundMusic: {m_eBGMMode: WorldMap}}
+  - {name: ToLevel, CommandPlayBackgroundMusic: {}}
+)");
+    for (const auto& [command, clip] : {std::pair("ToMap", "MapMusic"), {"ToLevel", "LevelMusic"}}) {
+        session.wait(2);
+        session.sounds.clear();
+        run(command);
+        session.frames();
+        EXPECT_THAT(session.sounds, testing::ElementsAre(clip));
+    }
+}
+
 TEST(PresentationCommands, ChangeWhatIsShownAndNotWhatIsOwned)
 {
     Session session = playScene(openField() + R"(
 objects:
   - {name: ShowCoin, CommandVisibleUnlockCoin: {}}
+  - {name: ShowFood, CommandIncreaseVisibleFood: {}}
   - {name: SettleBars, CommandUpdateActionPointsUI: {}}
-)");
+)",
+        {.stored = {"FullRecharge=Thu, 17 Dec 2026 12:45:00 GMT"}});
     session.wait(c_settleTime);
+    run("ShowFood");
+    EXPECT_EQ(objectNamed("Food6").get<UiImage>()->color.a, 1);
+    EXPECT_LT(objectNamed("Food7").get<UiImage>()->color.a, 1);
+    EXPECT_EQ(FoodManager::Instance()->iCurrentFood(), 5);
+
     run("ShowCoin");
     EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), 1);
     EXPECT_FALSE(CoinsManager::Instance()->buy(1));

@@ -60,6 +60,9 @@ void CompanionScript::describe(Description<CompanionScript>& d)
     d.state("m_ePuckDir", &CompanionScript::m_ePuckDir);
     d.state("m_eArrowDir", &CompanionScript::m_eArrowDir);
     d.state("m_quatInitial", &CompanionScript::m_quatInitial);
+    d.operation("iMaxCharge", &CompanionScript::iMaxCharge);
+    d.operation("iPreviewCharge", &CompanionScript::iPreviewCharge);
+    d.operation("chargeCompanion", &CompanionScript::chargeCompanion);
 }
 
 void CompanionScript::onCreate()

@@ -17,6 +17,7 @@ void DoorGroup::describe(Description<DoorGroup>& d)
     d.field("m_arSwitches", &DoorGroup::m_arSwitches);
     d.operation("findKeysAndDoors", &DoorGroup::findKeysAndDoors);
     d.operation("removeKeysAndDoors", &DoorGroup::removeKeysAndDoors);
+    d.operation("openRandomDoor", &DoorGroup::openRandomDoor);
 }
 
 void DoorGroup::openRandomDoor()

@@ -17,6 +17,10 @@ void DoorScript::describe(Description<DoorScript>& d)
     d.required("m_goDoorClosed", &DoorScript::m_goDoorClosed);
     d.state("m_transNode", &DoorScript::m_transNode);
     d.operation("toggle", &DoorScript::toggle);
+    d.operation("spawnNode", &DoorScript::spawnNode);
+    d.operation("evaluateDoorState", &DoorScript::evaluateDoorState);
+    d.operation("open", &DoorScript::open);
+    d.operation("close", &DoorScript::close);
 }
 
 void DoorScript::onFirstFrame()

@@ -23,6 +23,7 @@ void KeyScript::describe(Description<KeyScript>& d)
     d.required("m_cmdPlayTween", &KeyScript::m_cmdPlayTween);
     d.required("m_collTriggerBox", &KeyScript::m_collTriggerBox);
     d.field("m_fDurationPerUnit", &KeyScript::m_fDurationPerUnit);
+    d.operation("Action", &KeyScript::Action);
 }
 
 void KeyScript::Action()

@@ -102,6 +102,12 @@ void FrogScript::describe(Description<FrogScript>& d)
     d.state("m_v3Dir", &FrogScript::m_v3Dir);
     d.state("m_oldTileInfo", &FrogScript::m_oldTileInfo);
     d.state("m_newTileInfo", &FrogScript::m_newTileInfo);
+    d.operation("rotateToRight", &FrogScript::rotateToRight);
+    d.operation("updateDir", &FrogScript::updateDir);
+    d.operation("jumpToNewTile", &FrogScript::jumpToNewTile);
+    d.operation("setNewTileInfoToDefaultPos", &FrogScript::setNewTileInfoToDefaultPos);
+    d.operation("jump", &FrogScript::jump);
+    d.operation("swapColors", &FrogScript::swapColors);
     d.check(&FrogScript::checkLooks);
 }
 

@@ -21,6 +21,9 @@ void Enemy::describe(Description<Enemy>& d)
     d.required("m_goSwordsNormal", &Enemy::m_goSwordsNormal);
     d.required("m_goSwordsEnergy", &Enemy::m_goSwordsEnergy);
     d.required("m_goKillEffectPrefab", &Enemy::m_goKillEffectPrefab);
+    d.operation("changeColorGreen", &Enemy::changeColorGreen);
+    d.operation("changeColorRed", &Enemy::changeColorRed);
+    d.operation("destroyExternally", &Enemy::destroyExternally);
 }
 
 void Enemy::onFirstFrame()

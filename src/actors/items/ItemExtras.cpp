@@ -4,7 +4,6 @@
 #include "actors/items/ItemsManager.h"
 #include "board/walking/AStarAI.h"
 #include "core/PrefabManager.h"
-#include "core/audio/SoundManager.h"
 #include "platform/scene/Scene.h"
 
 namespace tv {
@@ -24,8 +23,7 @@ void ConverterExtra::Action()
     items.CollectConverter(position());
     world().spawn(PrefabManager::Instance()->m_goConverterParticlesPrefab,
         AStarAI::Instance()->position() + c_up * c_converterSparkleHeight);
-    if (m_bPlayCollectExtraSFX)
-        sounds().m_sfxModifier.createAudioSourceAndPlaySFX3D(position());
+    playCollectSound();
 }
 
 void CompanionChargerExtra::Action()
@@ -35,8 +33,7 @@ void CompanionChargerExtra::Action()
     if (m_bDontDisappear)
         return;
     meter->chargeCompanion(c_moreThanAnyMeterHolds);
-    if (m_bPlayCollectExtraSFX)
-        sounds().m_sfxModifier.createAudioSourceAndPlaySFX3D(position());
+    playCollectSound();
 }
 
 }

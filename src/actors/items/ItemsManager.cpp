@@ -17,6 +17,9 @@ constexpr float c_payoutDelay = 0.1f;
 void ItemsManager::describe(Description<ItemsManager>& d)
 {
     d.state("bConverterCollected", &ItemsManager::bConverterCollected);
+    d.operation("CollectConverter", &ItemsManager::CollectConverter);
+    d.operation("colorEnemiesGreen", &ItemsManager::colorEnemiesGreen);
+    d.operation("colorEnemiesRed", &ItemsManager::colorEnemiesRed);
 }
 
 void ItemsManager::CollectConverter(Vec3 /*_v3Pos*/)

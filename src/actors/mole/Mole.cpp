@@ -41,6 +41,7 @@ void Mole::describe(Description<Mole>& d)
     d.state("m_trapToRemove", &Mole::m_trapToRemove);
     d.state("m_tileToRemove", &Mole::m_tileToRemove);
     d.operation("fadeOut", &Mole::fadeOut);
+    d.operation("setTweenPos", &Mole::setTweenPos);
 }
 
 void Mole::onFirstFrame()

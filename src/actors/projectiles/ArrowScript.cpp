@@ -40,6 +40,10 @@ void ArrowScript::describe(Description<ArrowScript>& d)
     d.state("m_bShoot", &ArrowScript::m_bShoot);
     d.state("m_v3InitialPos", &ArrowScript::m_v3InitialPos);
     d.state("m_eDirection", &ArrowScript::m_eDirection);
+    d.operation("updateDirection", &ArrowScript::updateDirection);
+    d.operation("Shoot", &ArrowScript::Shoot);
+    d.operation("SelfDestruct", &ArrowScript::SelfDestruct);
+    d.operation("externalDestruction", &ArrowScript::externalDestruction);
 }
 
 void ArrowScript::onCreate()

@@ -37,6 +37,8 @@ void PuckScript::describe(Description<PuckScript>& d)
     d.state("m_v3Dir", &PuckScript::m_v3Dir);
     d.state("m_followCamScript", &PuckScript::m_followCamScript);
     d.state("m_eDirection", &PuckScript::m_eDirection);
+    d.operation("updateDirection", &PuckScript::updateDirection);
+    d.operation("rotateClockwise", &PuckScript::rotateClockwise);
 }
 
 void PuckScript::onFirstFrame()
@@ -100,6 +102,8 @@ void PuckOfDeath::describe(Description<PuckOfDeath>& d)
     d.state("m_bHitSomething", &PuckOfDeath::m_bHitSomething);
     d.state("m_v3HitCoord", &PuckOfDeath::m_v3HitCoord);
     d.state("m_followCamScript", &PuckOfDeath::m_followCamScript);
+    d.state("m_v3Approach", &PuckOfDeath::m_v3Approach);
+    d.operation("remove", &PuckOfDeath::remove);
 }
 
 void PuckOfDeath::onFirstFrame() { m_rb = object().get<Body>(); }

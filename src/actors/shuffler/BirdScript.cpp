@@ -5,6 +5,7 @@
 #include "core/tweens/TransformTweens.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/StateCodecs.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "view/camera/CameraManager.h"
@@ -37,6 +38,11 @@ void BirdScript::describe(Description<BirdScript>& d)
     d.state("m_bDestroyTriggered", &BirdScript::m_bDestroyTriggered);
     d.state("m_arTargetPositions", &BirdScript::m_arTargetPositions);
     d.state("m_eExecuteMode", &BirdScript::m_eExecuteMode);
+    d.state("m_shuffleObject", &BirdScript::m_shuffleObject);
+    d.operation("attachToTile", &BirdScript::attachToTile);
+    d.operation("idleAnim", &BirdScript::idleAnim);
+    d.operation("flyAway", &BirdScript::flyAway);
+    d.operation("becameInvisible", &BirdScript::becameInvisible);
 }
 
 void BirdScript::flyToTile(

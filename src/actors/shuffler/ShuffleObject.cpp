@@ -31,6 +31,20 @@ namespace {
 
 }
 
+void Shuffler::ShuffleObject::describe(Description<ShuffleObject>& d)
+{
+    d.state("m_goTile", &ShuffleObject::m_goTile);
+    d.state("m_transTile", &ShuffleObject::m_transTile);
+    d.state("m_tweenPos", &ShuffleObject::m_tweenPos);
+    d.state("m_coll", &ShuffleObject::m_coll);
+    d.state("m_v3StartPos", &ShuffleObject::m_v3StartPos);
+    d.state("m_v3AboveTargetPos", &ShuffleObject::m_v3AboveTargetPos);
+    d.state("m_v3TargetPos", &ShuffleObject::m_v3TargetPos);
+    d.state("m_goProjector", &ShuffleObject::m_goProjector);
+    d.state("m_transProjector", &ShuffleObject::m_transProjector);
+    d.state("m_birdScript", &ShuffleObject::m_birdScript);
+}
+
 Shuffler::ShuffleObject::ShuffleObject(Object& _goTile, BirdScript& _birdScript)
     : m_goTile(_goTile)
     , m_coll(_goTile.get<BoxCollider>())
@@ -40,7 +54,7 @@ Shuffler::ShuffleObject::ShuffleObject(Object& _goTile, BirdScript& _birdScript)
 {
     std::erase(GridBuilder::Instance()->RemainingTiles(), m_goTile);
     m_coll->setEnabled(false);
-    m_goProjector->setParent(m_goTile);
+    m_transProjector->setParent(m_transTile);
 }
 
 void Shuffler::ShuffleObject::setMoveAboveTargetPos(Vec3 _v3TargetPos)
@@ -85,7 +99,7 @@ void Shuffler::ShuffleObject::reenableTile()
     if (!m_tweenPos || isTileGone())
         return;
     m_tweenPos->stop();
-    m_goTile->setPosition(m_v3TargetPos);
+    m_transTile->setPosition(m_v3TargetPos);
     raiseDust(m_v3TargetPos);
     sounds().m_sfxTileLandOnGround.createAudioSourceAndPlaySFX3D(m_v3TargetPos);
 
@@ -100,7 +114,8 @@ void Shuffler::ShuffleObject::reenableTile()
 template<class T> Handle<T> Shuffler::ShuffleObject::otherOnTarget() const
 {
     for (const Handle<T>& candidate : world().findAll<T>()) {
-        if (&candidate->object() != m_goTile.get() && !candidate->isDoomed() && nearlyEqual(candidate->position(), m_v3TargetPos))
+        if (&candidate->object() != m_goTile.get() && !candidate->isDoomed()
+            && nearlyEqual(candidate->position(), m_v3TargetPos))
             return candidate;
     }
     return {};

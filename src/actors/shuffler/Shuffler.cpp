@@ -6,6 +6,7 @@
 #include "board/grid/GridBuilder.h"
 #include "board/treasure/TreasureManager.h"
 #include "core/Helpers.h"
+#include "platform/data/StateCodecs.h"
 #include "platform/data/Template.h"
 #include "platform/scene/Scene.h"
 
@@ -22,6 +23,8 @@ void Shuffler::describe(Description<Shuffler>& d)
 {
     d.required("m_goShadowProjectorPrefab", &Shuffler::m_goShadowProjectorPrefab);
     d.required("m_goBirdPrefab", &Shuffler::m_goBirdPrefab);
+    d.state("m_lShuffleObjects", &Shuffler::m_lShuffleObjects);
+    d.operation("startShuffler", &Shuffler::startShuffler);
 }
 
 void Shuffler::onCreate()

@@ -17,6 +17,8 @@ public:
     /// One tile's journey. The shuffler and the bird share it, since either may outlast the other's interest.
     class ShuffleObject {
     public:
+        static void describe(Description<ShuffleObject>& d);
+
         /// Takes the tile out of play.
         ShuffleObject(Object& _goTile, BirdScript& _birdScript);
 
@@ -42,12 +44,14 @@ public:
         void returnToBoard();
 
         Handle<Object> m_goTile;
+        Handle<Object> m_transTile = m_goTile;
         Handle<TweenPosition> m_tweenPos;
         Handle<BoxCollider> m_coll;
         Vec3 m_v3StartPos;
         Vec3 m_v3AboveTargetPos = c_zero;
         Vec3 m_v3TargetPos {-1, -1, -1};
         Handle<Object> m_goProjector;
+        Handle<Object> m_transProjector = m_goProjector;
         Handle<BirdScript> m_birdScript;
     };
 

@@ -48,6 +48,11 @@ void SpawnedExtraScript::onTriggerEnter(Collider& other)
 void SpawnedExtraScript::Action()
 {
     world().spawn(PrefabManager::Instance()->m_goSpawnedExtraFeedbackParticles, position());
+    playCollectSound();
+}
+
+void SpawnedExtraScript::playCollectSound() const
+{
     if (m_bPlayCollectExtraSFX)
         sounds().m_sfxModifier.createAudioSourceAndPlaySFX3D(position());
 }

@@ -27,6 +27,7 @@ protected:
     void onFirstFrame() override;
     /// Any contact but a falling tile, before the avatar's is acted on.
     virtual void whenOnTriggerEnter(Collider& /*other*/) { }
+    void playCollectSound() const;
 
     bool m_bPlayCollectExtraSFX = false;
     Handle<Object> m_transNode;

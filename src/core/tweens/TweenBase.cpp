@@ -69,6 +69,18 @@ void TweenBase::setForward()
         m_fPassedTime = 0;
 }
 
+void TweenBase::playForward()
+{
+    setForward();
+    play();
+}
+
+void TweenBase::playReverse()
+{
+    setReverse();
+    play();
+}
+
 void TweenBase::toggleDir()
 {
     if (m_iMultiplier == c_forwardRun)

@@ -23,6 +23,8 @@ public:
     void setReverse();
     void setForward();
     void toggleDir();
+    void playForward();
+    void playReverse();
     /// Applies the value for that time at once, without starting or stopping.
     void setPassedTime(float _fPassedTime);
     void rewind();

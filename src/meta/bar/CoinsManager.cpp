@@ -15,6 +15,11 @@ void CoinsManager::describe(Description<CoinsManager>& d)
 {
     d.state("m_iCurrentCoins", &CoinsManager::m_iCurrentCoins);
     d.state("m_iVisibleCurrentCoins", &CoinsManager::m_iVisibleCurrentCoins);
+    d.operation("load", &CoinsManager::load);
+    d.operation("save", &CoinsManager::save);
+    d.operation("buy", &CoinsManager::buy);
+    d.operation("addCoins", &CoinsManager::addCoins);
+    d.operation("addVisibleCoins", &CoinsManager::addVisibleCoins);
 }
 
 Handle<CoinsManager> CoinsManager::Instance()

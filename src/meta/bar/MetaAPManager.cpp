@@ -27,6 +27,17 @@ void MetaAPManager::describe(Description<MetaAPManager>& d)
     d.state("m_iVisibleAPToNextZone", &MetaAPManager::m_iVisibleAPToNextZone);
     d.state("m_iVisibleRewardIndex", &MetaAPManager::m_iVisibleRewardIndex);
     d.state("m_eVisibleZoneReward", &MetaAPManager::m_eVisibleZoneReward);
+    d.state("m_arZoneValues", &MetaAPManager::m_arZoneValues);
+    d.state("m_arZoneRewards", &MetaAPManager::m_arZoneRewards);
+    d.operation("load", &MetaAPManager::load);
+    d.operation("addMetaAP", &MetaAPManager::addMetaAP);
+    d.operation("getReward", &MetaAPManager::getReward);
+    d.operation("useUpMetaAP", &MetaAPManager::useUpMetaAP);
+    d.operation("updateReward", &MetaAPManager::updateReward);
+    d.operation("addVisibleMetaAP", &MetaAPManager::addVisibleMetaAP);
+    d.operation("visibleReward", &MetaAPManager::visibleReward);
+    d.operation("useUpVisibleMetaAP", &MetaAPManager::useUpVisibleMetaAP);
+    d.operation("updateVisibleReward", &MetaAPManager::updateVisibleReward);
 }
 
 Handle<MetaAPManager> MetaAPManager::Instance()
@@ -41,19 +52,19 @@ void MetaAPManager::load()
 {
     const SaveGame& store = *SaveGame::Instance();
     m_iVisibleMetaAP = m_iMetaAP = std::clamp(store.GetMetaAP(), 0, c_largestStoredPool);
-    m_iVisibleRewardIndex = m_iRewardIndex = std::clamp(store.GetRewardIndex(), 0, c_rewardCycle - 1);
-    m_iVisibleTierIndex = m_iTierIndex = std::clamp(store.GetTier(), 0, c_lastTier);
+    m_iVisibleRewardIndex = m_iRewardIndex = std::clamp(store.GetRewardIndex(), 0, cycleLength() - 1);
+    m_iVisibleTierIndex = m_iTierIndex = std::clamp(store.GetTier(), 0, lastTier());
     m_iVisibleAPToNextZone = m_iAPToNextZone = m_arZoneValues[m_iTierIndex];
     updateVisibleReward();
     updateReward();
     MetaUIManager::Instance()->m_addRewardScript->showVisibleReward();
 }
 
-void MetaAPManager::advanceZone(int& tier, int& zoneSize, int& rewardIndex)
+void MetaAPManager::advanceZone(int& tier, int& zoneSize, int& rewardIndex) const
 {
-    tier = std::min(tier + 1, c_lastTier);
+    tier = std::min(tier + 1, lastTier());
     zoneSize = m_arZoneValues[tier];
-    rewardIndex = (rewardIndex + 1) % c_rewardCycle;
+    rewardIndex = (rewardIndex + 1) % cycleLength();
 }
 
 void MetaAPManager::addMetaAP(int _iAddedMetaAP)

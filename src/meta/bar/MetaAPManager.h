@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-#include <array>
+#include <vector>
 
 namespace tv {
 
@@ -36,13 +36,13 @@ public:
     void updateVisibleReward();
 
 private:
-    static constexpr std::array m_arZoneValues {8, 8, 9, 9, 10, 10, 11};
-    static constexpr std::array m_arZoneRewards {ZoneReward::Coin, ZoneReward::Food, ZoneReward::Food, ZoneReward::Food,
-        ZoneReward::Food, ZoneReward::Food, ZoneReward::Food, ZoneReward::Food, ZoneReward::Food};
-    static constexpr int c_lastTier = m_arZoneValues.size() - 1;
-    static constexpr int c_rewardCycle = m_arZoneRewards.size();
+    int lastTier() const { return static_cast<int>(m_arZoneValues.size()) - 1; }
+    int cycleLength() const { return static_cast<int>(m_arZoneRewards.size()); }
+    void advanceZone(int& tier, int& zoneSize, int& rewardIndex) const;
 
-    static void advanceZone(int& tier, int& zoneSize, int& rewardIndex);
+    std::vector<int> m_arZoneValues {8, 8, 9, 9, 10, 10, 11};
+    std::vector<ZoneReward> m_arZoneRewards {ZoneReward::Coin, ZoneReward::Food, ZoneReward::Food, ZoneReward::Food,
+        ZoneReward::Food, ZoneReward::Food, ZoneReward::Food, ZoneReward::Food, ZoneReward::Food};
 
     int m_iMetaAP = 0;
     int m_iTierIndex = 0;

@@ -26,18 +26,7 @@ void MetaUIManager::describe(Description<MetaUIManager>& d)
     d.operation("hideAdditional", &MetaUIManager::hideAdditional);
     d.operation("toggleAddInfos", &MetaUIManager::toggleAddInfos);
     d.operation("hideNoFoodLeft", &MetaUIManager::hideNoFoodLeft);
-}
-
-static void slideIn(TweenBase& hiding)
-{
-    hiding.setReverse();
-    hiding.play();
-}
-
-static void slideOut(TweenBase& hiding)
-{
-    hiding.setForward();
-    hiding.play();
+    d.operation("showNoFoodLeft", &MetaUIManager::showNoFoodLeft);
 }
 
 void MetaUIManager::onCreate()
@@ -46,24 +35,24 @@ void MetaUIManager::onCreate()
     m_goMetaUI->setActive(true);
 }
 
-void MetaUIManager::showMainBar() { slideIn(*m_twHideMetaUI); }
+void MetaUIManager::showMainBar() { m_twHideMetaUI->playReverse(); }
 
 void MetaUIManager::hideMetaUI()
 {
-    slideOut(*m_twHideMetaUI);
+    m_twHideMetaUI->playForward();
     hideAdditional();
 }
 
 void MetaUIManager::showAdditional()
 {
     m_bShowAddInfos = true;
-    slideIn(*m_twHideAddInfos);
+    m_twHideAddInfos->playReverse();
 }
 
 void MetaUIManager::hideAdditional()
 {
     if (std::exchange(m_bShowAddInfos, false))
-        slideOut(*m_twHideAddInfos);
+        m_twHideAddInfos->playForward();
 }
 
 void MetaUIManager::toggleAddInfos()

@@ -2,6 +2,7 @@
 
 #include "meta/bar/CoinsManager.h"
 #include "meta/bar/MetaAPManager.h"
+#include "platform/data/StateCodecs.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 
@@ -11,10 +12,7 @@ TV_COMPONENT(CoinsUI, Component);
 TV_COMPONENT(MetaAPNeededScript, Component);
 TV_COMPONENT(Timer, Component);
 
-void CoinsUI::describe(Description<CoinsUI>& d)
-{
-    d.required("m_text", &CoinsUI::m_text);
-}
+void CoinsUI::describe(Description<CoinsUI>& d) { d.required("m_text", &CoinsUI::m_text); }
 
 void CoinsUI::onFrame() { m_text->setText(std::to_string(CoinsManager::Instance()->iVisibleCurrentCoins())); }
 
@@ -47,6 +45,7 @@ void MetaAPNeededScript::updateMetaAPAddProgress()
 void Timer::describe(Description<Timer>& d)
 {
     d.required("m_text", &Timer::m_text);
+    d.state("m_dtStart", &Timer::m_dtStart);
 }
 
 void Timer::onFirstFrame() { m_dtStart = utcNow(); }

@@ -25,6 +25,7 @@ void SignInButtons::describe(Description<SignInButtons>& d)
     d.operation("save", &SignInButtons::save);
     d.operation("deleteAll", &SignInButtons::deleteAll);
     d.operation("showAchievements", &SignInButtons::showAchievements);
+    d.operation("setAutoSignIn", &SignInButtons::setAutoSignIn);
 }
 
 void SignInButtons::setAutoSignIn(bool _bVal) { SaveGame::Instance()->setAutoSignIn(SaveGame::iBoolToInt(_bVal)); }

@@ -17,22 +17,6 @@ namespace {
     // How long the lose buttons stay on, so that they can slide out first.
     constexpr float c_loseButtonsTimeAfterWin = 0.3f;
     constexpr float c_loseButtonsTimeAfterRevival = 0.6f;
-
-    void playForward(std::initializer_list<Handle<TweenBase>> tweens)
-    {
-        for (const Handle<TweenBase>& tween : tweens) {
-            tween->setForward();
-            tween->play();
-        }
-    }
-
-    void playBackward(std::initializer_list<Handle<TweenBase>> tweens)
-    {
-        for (const Handle<TweenBase>& tween : tweens) {
-            tween->setReverse();
-            tween->play();
-        }
-    }
 }
 
 TV_COMPONENT(HUDTransitionManager, Component);
@@ -58,11 +42,17 @@ void HUDTransitionManager::describe(Description<HUDTransitionManager>& d)
     d.operation("moveZoomButtonDown", &HUDTransitionManager::moveZoomButtonDown);
     d.operation("activateRefillButton", &HUDTransitionManager::activateRefillButton);
     d.operation("deactivateRefillButton", &HUDTransitionManager::deactivateRefillButton);
+    d.operation("showWinScreen", &HUDTransitionManager::showWinScreen);
+    d.operation("showLoseScreen", &HUDTransitionManager::showLoseScreen);
+    d.operation("hideLoseScreen", &HUDTransitionManager::hideLoseScreen);
+    d.operation("moveUpperPartDown", &HUDTransitionManager::moveUpperPartDown);
+    d.operation("moveUpperPartUp", &HUDTransitionManager::moveUpperPartUp);
 }
 
 void HUDTransitionManager::showWinScreen()
 {
-    playBackward({m_twMoveHideWinScreen, m_twMoveHideWinButtonsScreen});
+    m_twMoveHideWinScreen->playReverse();
+    m_twMoveHideWinButtonsScreen->playReverse();
     sounds().m_sfxPopUpSlide.createAudioSourceAndPlaySFX2DCorrect();
     start(removeLoseButtons(c_loseButtonsTimeAfterWin));
 }
@@ -71,12 +61,15 @@ void HUDTransitionManager::showLoseScreen()
 {
     CameraManager::Instance()->activateLoseButtons();
     activateRefillButton();
-    playForward({m_twHideRestartButton, m_twScaleRestartButton, m_twScaleZoomButton});
+    m_twHideRestartButton->playForward();
+    m_twScaleRestartButton->playForward();
+    m_twScaleZoomButton->playForward();
 
     GameManager& game = *GameManager::Instance();
     m_bRefillOffered = game.bShowRefillButton();
     if (m_bRefillOffered) {
-        playForward({m_twHideRefillButton, m_twScaleRefillButton});
+        m_twHideRefillButton->playForward();
+        m_twScaleRefillButton->playForward();
     } else {
         game.iRestarts(game.iRestarts() + 1);
         SaveGame::Instance()->setRestarts(game.iRestarts());
@@ -90,10 +83,14 @@ void HUDTransitionManager::showLoseScreen()
 
 void HUDTransitionManager::hideLoseScreen()
 {
-    playBackward({m_twHideRestartButton, m_twScaleRestartButton, m_twScaleZoomButton});
+    m_twHideRestartButton->playReverse();
+    m_twScaleRestartButton->playReverse();
+    m_twScaleZoomButton->playReverse();
     // A refill button that never came in would jump onto the screen in order to leave it.
-    if (m_bRefillOffered)
-        playBackward({m_twHideRefillButton, m_twScaleRefillButton});
+    if (m_bRefillOffered) {
+        m_twHideRefillButton->playReverse();
+        m_twScaleRefillButton->playReverse();
+    }
     sounds().m_sfxLoseDisappear.createAudioSourceAndPlaySFX2DCorrect();
     start(m_loseButtonsLeaving, removeLoseButtons(c_loseButtonsTimeAfterRevival));
 }
@@ -109,16 +106,17 @@ void HUDTransitionManager::moveUpperPartDown(bool _bShowOutOfEnergy)
     UpperPartSingleton::Instance()->toMetaPos();
     if (_bShowOutOfEnergy)
         m_goOutOfEnergy->setActive(true);
-    playForward({m_twMoveUpperPartDown});
+    m_twMoveUpperPartDown->playForward();
     if (m_twMovePauseDown->rtTarget().object().isActiveInScene())
-        playForward({m_twMovePauseDown});
+        m_twMovePauseDown->playForward();
 }
 
 void HUDTransitionManager::moveUpperPartUp()
 {
     UpperPartSingleton::Instance()->toDefaultPos();
     m_goOutOfEnergy->setActive(false);
-    playBackward({m_twMoveUpperPartDown, m_twMovePauseDown});
+    m_twMoveUpperPartDown->playReverse();
+    m_twMovePauseDown->playReverse();
 }
 
 void HUDTransitionManager::activateRefillButton() { m_refillButton->interactable = true; }
@@ -128,19 +126,21 @@ void HUDTransitionManager::deactivateRefillButton() { m_refillButton->interactab
 void HUDTransitionManager::moveZoomButtonUp()
 {
     m_ZoomBtnOutline->setEnabled(true);
-    playForward({m_twMoveZoomBtnUp});
+    m_twMoveZoomBtnUp->playForward();
 }
 
 void HUDTransitionManager::moveZoomButtonDown()
 {
     m_ZoomBtnOutline->setEnabled(false);
-    playBackward({m_twMoveZoomBtnUp});
+    m_twMoveZoomBtnUp->playReverse();
 }
 
 void UpperPartSingleton::describe(Description<UpperPartSingleton>& d)
 {
     d.required("m_fYMinMetaUI", &UpperPartSingleton::m_fYMinMetaUI);
     d.state("m_fYMinDefault", &UpperPartSingleton::m_fYMinDefault);
+    d.operation("toMetaPos", &UpperPartSingleton::toMetaPos);
+    d.operation("toDefaultPos", &UpperPartSingleton::toDefaultPos);
 }
 
 void UpperPartSingleton::onCreate()

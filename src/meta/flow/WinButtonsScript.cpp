@@ -2,6 +2,7 @@
 
 #include "board/walking/AStarAI.h"
 #include "core/save/BaseManager.h"
+#include "core/save/SaveGame.h"
 #include "meta/flow/PendingLaunch.h"
 #include "meta/food/FoodManager.h"
 #include "meta/map/AvatarToNextLevelMover.h"
@@ -24,6 +25,8 @@ void WinButtonsScript::describe(Description<WinButtonsScript>& d)
     d.operation("nextLevel", &WinButtonsScript::nextLevel);
     d.operation("retry", &WinButtonsScript::retry);
     d.operation("backToMenu", &WinButtonsScript::backToMenu);
+    d.operation("levelWon", &WinButtonsScript::levelWon);
+    d.operation("checkForMoveMapCache", &WinButtonsScript::checkForMoveMapCache);
 }
 
 void WinButtonsScript::onCreate()
@@ -50,11 +53,18 @@ bool WinButtonsScript::checkForMoveMapCache()
     return static_cast<bool>(mover);
 }
 
+/// The first bonus level can be played before its world is bought.
+static bool isTrial(const BaseManager& level)
+{
+    return level.eLevelMode() == BaseManager::LevelMode::Bonus && level.iLevelID() == 1
+        && !SaveGame::bIntToBool(SaveGame::Instance()->GetBoughtBonusWorld3());
+}
+
 void WinButtonsScript::nextLevel()
 {
     const BaseManager& level = *BaseManager::Instance();
     const std::string next = BaseManager::sceneNameOf(level.eLevelMode(), level.iLevelID() + 1);
-    if (world().hasScene(next))
+    if (world().hasScene(next) && !isTrial(level))
         launchForFood(next, *m_nextLevelButton);
     else
         backToMenu();

@@ -16,7 +16,7 @@ public:
     static void describe(Description<WinButtonsScript>& d);
 
     void levelWon();
-    /// After the last level of its kind this leads to the map, for free.
+    /// After the last level of its kind, or a trial of the bonus world, this leads to the map, for free.
     void nextLevel();
     void retry();
     void backToMenu();

@@ -4,6 +4,7 @@
 #include "meta/SceneService.h"
 #include "meta/bar/MetaUIManager.h"
 #include "meta/food/FoodUI.h"
+#include "platform/data/StateCodecs.h"
 #include "platform/scene/Scene.h"
 
 namespace tv {
@@ -19,6 +20,11 @@ constexpr float c_spendWait = 0.5f;
 void FoodManager::describe(Description<FoodManager>& d)
 {
     d.state("m_iCurrentFood", &FoodManager::m_iCurrentFood);
+    d.state("m_dtFullyRecharged", &FoodManager::m_dtFullyRecharged);
+    d.state("m_dtLastRecharge", &FoodManager::m_dtLastRecharge);
+    d.operation("load", &FoodManager::load);
+    d.operation("increaseFoodByOne", &FoodManager::increaseFoodByOne);
+    d.operation("setToMax", &FoodManager::setToMax);
 }
 
 Handle<FoodManager> FoodManager::Instance()

@@ -18,6 +18,7 @@ void RegenerateFood::describe(Description<RegenerateFood>& d)
     d.state("m_buttonToInvoke", &RegenerateFood::m_buttonToInvoke);
     d.operation("regenerate", &RegenerateFood::regenerate);
     d.operation("invokeButton", &RegenerateFood::invokeButton);
+    d.operation("setButtonToInvoke", &RegenerateFood::setButtonToInvoke);
 }
 
 void RegenerateFood::regenerate()

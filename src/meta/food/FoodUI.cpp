@@ -18,6 +18,7 @@ void FoodUI::describe(Description<FoodUI>& d)
     d.state("m_iVisibleFood", &FoodUI::m_iVisibleFood);
     d.operation("updateUI", &FoodUI::updateUI);
     d.operation("increase", &FoodUI::increase);
+    d.operation("decrease", &FoodUI::decrease);
     d.check(&FoodUI::findFault);
 }
 

@@ -15,6 +15,7 @@ void AvatarToNextLevelMover::describe(Description<AvatarToNextLevelMover>& d)
     d.state("m_commandBeforeMoveToNextLevel", &AvatarToNextLevelMover::m_commandBeforeMoveToNextLevel);
     d.field("m_bBreak", &AvatarToNextLevelMover::m_bBreak);
     d.operation("loadMenuAndMove", &AvatarToNextLevelMover::loadMenuAndMove);
+    d.operation("bBreak", &AvatarToNextLevelMover::bBreak);
 }
 
 bool AvatarToNextLevelMover::resume()

@@ -91,6 +91,9 @@ void InteractiveMapManager::describe(Description<InteractiveMapManager>& d)
     d.field("m_fWaitBetweenParts", &InteractiveMapManager::m_fWaitBetweenParts);
     d.state("m_iFormerLevel", &InteractiveMapManager::m_iFormerLevel);
     d.state("m_commandBeforeMoveToNextLevel", &InteractiveMapManager::m_commandBeforeMoveToNextLevel);
+    d.operation("fill", &InteractiveMapManager::fill);
+    d.operation("fillInteractiveMapPart", &InteractiveMapManager::fillInteractiveMapPart);
+    d.operation("afterLastPartFill", &InteractiveMapManager::afterLastPartFill);
 }
 
 void InteractiveMapManager::onCreate()

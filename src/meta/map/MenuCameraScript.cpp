@@ -61,6 +61,11 @@ void MenuCameraScript::describe(Description<MenuCameraScript>& d)
     d.state("m_eCamMoveState", &MenuCameraScript::m_eCamMoveState);
     d.operation("startShake", &MenuCameraScript::startShake);
     d.operation("stopShake", &MenuCameraScript::stopShake);
+    d.operation("dragBegin", &MenuCameraScript::dragBegin);
+    d.operation("drag", &MenuCameraScript::drag);
+    d.operation("dragEnd", &MenuCameraScript::dragEnd);
+    d.operation("shake", &MenuCameraScript::shake);
+    d.operation("lerpToNextWorld", &MenuCameraScript::lerpToNextWorld);
     d.check(&MenuCameraScript::findFault);
 }
 
@@ -170,7 +175,8 @@ void MenuCameraScript::adaptColorToZPos()
     const size_t upper = std::min(passed, m_fZWorlds.size() - 1);
     const std::vector<Color>& colors = m_adjustColorsToWorld->m_arWorldColors;
     if (const Handle<Camera> camera = Camera::main())
-        camera->background = blend(colors.at(lower), colors.at(upper), unblend(m_fZWorlds[lower], m_fZWorlds[upper], z));
+        camera->background
+            = blend(colors.at(lower), colors.at(upper), unblend(m_fZWorlds[lower], m_fZWorlds[upper], z));
 }
 
 }

@@ -58,6 +58,7 @@ void CommandMoveRobotPart::describe(Description<CommandMoveRobotPart>& d)
     d.state("m_transRobotPart", &CommandMoveRobotPart::m_transRobotPart);
     d.state("m_iRobotsIndex", &CommandMoveRobotPart::m_iRobotsIndex);
     d.field("m_color", &CommandMoveRobotPart::m_color);
+    d.operation("addChildren", &CommandMoveRobotPart::addChildren);
 }
 
 void CommandMoveRobotPart::onCreate()
@@ -116,6 +117,9 @@ void CommandMoveRobotPart::makeVisible(Object& _trans)
         light->setEnabled(true);
 }
 
-void CommandMoveRobotPart::onDrawAids(AidPainter& painter) const { painter.sphere(position(), c_markerRadius, m_color); }
+void CommandMoveRobotPart::onDrawAids(AidPainter& painter) const
+{
+    painter.sphere(position(), c_markerRadius, m_color);
+}
 
 }

@@ -9,8 +9,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/system/Device.h"
 #include "platform/ui/Graphics.h"
-#include "scripting/tutorial/TutorialManager.h"
 #include "scripting/narration/NarrationManager.h"
+#include "scripting/tutorial/TutorialManager.h"
 
 namespace tv {
 
@@ -32,6 +32,8 @@ void PauseMenu::describe(Description<PauseMenu>& d)
     d.operation("hideCredits", &PauseMenu::hideCredits);
     d.operation("quitToWorldMap", &PauseMenu::quitToWorldMap);
     d.operation("quitGame", &PauseMenu::quitGame);
+    d.operation("updateMusicGraphics", &PauseMenu::updateMusicGraphics);
+    d.operation("updateSoundGraphics", &PauseMenu::updateSoundGraphics);
 }
 
 void PauseMenu::onFirstFrame() { start(pollEscape()); }

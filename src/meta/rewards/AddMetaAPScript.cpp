@@ -38,6 +38,9 @@ void AddMetaAPScript::describe(Description<AddMetaAPScript>& d)
     d.state("m_eReward1", &AddMetaAPScript::m_eReward1);
     d.state("m_eReward2", &AddMetaAPScript::m_eReward2);
     d.state("m_goMoveMapCache", &AddMetaAPScript::m_goMoveMapCache);
+    d.operation("init", &AddMetaAPScript::init);
+    d.operation("updateMetaAP", &AddMetaAPScript::updateMetaAP);
+    d.operation("visibleUnlockNextTier", &AddMetaAPScript::visibleUnlockNextTier);
 }
 
 void AddMetaAPScript::init()

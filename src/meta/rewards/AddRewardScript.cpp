@@ -24,6 +24,9 @@ void AddRewardScript::describe(Description<AddRewardScript>& d)
     d.required("m_rtCoin", &AddRewardScript::m_rtCoin);
     d.state("m_v3FoodStartPos", &AddRewardScript::m_v3FoodStartPos);
     d.state("m_v3CoinStartPos", &AddRewardScript::m_v3CoinStartPos);
+    d.operation("showVisibleReward", &AddRewardScript::showVisibleReward);
+    d.operation("init", &AddRewardScript::init);
+    d.operation("setVisibleRewardSetup", &AddRewardScript::setVisibleRewardSetup);
 }
 
 static bool coinIsNext() { return MetaAPManager::Instance()->eVisibleZoneReward() == MetaAPManager::ZoneReward::Coin; }

@@ -22,6 +22,8 @@ void CoinRewards::describe(Description<CoinRewards>& d)
     d.required("_rtSlider", &CoinRewards::_rtSlider);
     d.field("m_animCurve", &CoinRewards::m_animCurve);
     d.state("m_iMaxReward", &CoinRewards::m_iMaxReward);
+    d.operation("reward", &CoinRewards::reward);
+    d.operation("colorizeBlack", &CoinRewards::colorizeBlack);
     d.check(&CoinRewards::findFault);
 }
 
@@ -67,7 +69,8 @@ Routine CoinRewards::revealProcess(int _iIndex, Handle<AddMetaAPScript> _addMeta
     const Handle<UiImage> image = m_imageCoinRewards[slotOf(_iIndex)];
     const Handle<UiImage> effect = m_imageCoinEffects[slotOf(_iIndex)];
     // The slider is on another canvas, so the way up is measured on the screen.
-    const float rise = (_rtSlider->screenRect().center().y - image->rect().screenRect().center().y) / screen().uiScale();
+    const float rise
+        = (_rtSlider->screenRect().center().y - image->rect().screenRect().center().y) / screen().uiScale();
     const Vec3 from = image->object().localPosition();
 
     effect->color = c_white;
