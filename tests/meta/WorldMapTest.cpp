@@ -4,6 +4,7 @@
 #include "meta/flow/WinButtonsScript.h"
 #include "meta/map/AvatarScript.h"
 #include "meta/map/AvatarToNextLevelMover.h"
+#include "meta/map/MapParts.h"
 #include "meta/map/MenuCameraScript.h"
 #include "scripting/PresentationCommands.h"
 
@@ -165,7 +166,17 @@ namespace {
         EXPECT_TRUE(reaches(game, "29"));
     }
 
-    TEST(Story, HelpFitsTheProgress)
+    TEST(Story, AScrapThatTheChartLacksIsSkipped)
+{
+    Session game({.stored = {"Level=30"}});
+    world().spawn("Mover");
+    game.frames();
+    InteractiveMapManager::Instance()->fillInteractiveMapPart(1);
+    EXPECT_TRUE(reaches(game, "30"));
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(Story, HelpFitsTheProgress)
     {
         for (const auto& [level, words] :
             {std::pair("4", "Glass is free"), {"5", "Glowing tiles"}, {"99", "Tock is whole"}}) {
@@ -246,7 +257,7 @@ namespace {
             Session game({.stored = {"Level=5"}});
             world().spawn("Mover");
             if (wonBonus)
-                world().create("Won").add<CommandWonBonusLevel>()->execute();
+                world().create("Won").add<CommandWonBonusLevel>().execute();
             game.frames();
             const Vec3 button = objectNamed(wonBonus ? "Level5" : "Level4").position();
             EXPECT_TRUE(nearlyEqual(AvatarScript::Instance()->position(), button + c_forward)) << wonBonus;
