@@ -18,6 +18,8 @@ void SpawnedExtraScript::describe(Description<SpawnedExtraScript>& d)
     d.field("m_bDontDisappear", &SpawnedExtraScript::m_bDontDisappear);
     d.state("m_transNode", &SpawnedExtraScript::m_transNode);
     d.state("m_penaltyComponent", &SpawnedExtraScript::m_penaltyComponent);
+    d.operation("Action", &SpawnedExtraScript::Action);
+    d.operation("Remove", &SpawnedExtraScript::Remove);
 }
 
 Vec3 SpawnedExtraScript::v3Cell() const { return object().parent()->position(); }
