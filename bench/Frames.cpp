@@ -28,6 +28,52 @@ BENCHMARK_CAPTURE(frame, map, "0_MainMenu", false)->UseRealTime()->Unit(benchmar
 BENCHMARK_CAPTURE(frame, typicalLevel, "8", false)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frame, largestLevelZoomedOut, "30", true)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+template<class Work> static double millisecondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Twenty seconds of tapping about in a busy level, in which sounds, glyphs and effects are all used for the first
+/// time.
+static void firstUses(benchmark::State& state)
+{
+    const std::unique_ptr<Mixer> mixer = Mixer::openLoopback();
+    Session session({.scene = "25", .audio = mixer.get()});
+    session.frames();
+    session.window().draw();
+    Random random(1);
+    double slowest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const auto frame = [&] {
+            if (timing().frame % 30 == 0)
+                session.tap(screen().size() / 2.0f + Vec2(random.range(-110, 110), random.range(-110, 110)));
+            else
+                session.frames();
+            session.window().draw();
+        };
+        slowest = std::max(slowest, millisecondsOf(frame));
+    }
+    state.counters["slowestFrameMs"] = slowest;
+}
+
+BENCHMARK(firstUses)->Iterations(1200)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// From nothing to the map's first picture: data, graphics driver and all.
+static void launch(benchmark::State& state)
+{
+    // Another spelling of the folder gets assets of its own, with nothing loaded yet.
+    static std::string folder = AssetFolders::locate().data;
+    for ([[maybe_unused]] auto _ : state) {
+        Session session({.dataFolder = folder += "/."});
+        session.frames();
+        session.window().draw();
+    }
+}
+
+BENCHMARK(launch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 static double residentMegabytes()
 {
     double totalPages = 0;
@@ -51,12 +97,8 @@ static void sceneChange(benchmark::State& state)
 
     double slowestFirstVisit = 0;
     session.window().draw();
-    while (changes < 2 * world().sceneCount()) {
-        const auto start = std::chrono::steady_clock::now();
-        change();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        slowestFirstVisit = std::max(slowestFirstVisit, took.count());
-    }
+    while (changes < 2 * world().sceneCount())
+        slowestFirstVisit = std::max(slowestFirstVisit, millisecondsOf(change));
     state.counters["slowestFirstVisitMs"] = slowestFirstVisit;
     state.counters["residentBeforeMB"] = residentMegabytes();
     for ([[maybe_unused]] auto _ : state)

@@ -111,6 +111,8 @@ void Renderer::drawList(const Camera& camera, Pass pass)
     glEnable(GL_BLEND);
     if (pass == Pass::Scene && &camera == Camera::main().get())
         drawCanvases(true);
+    if (pass == Pass::Scene)
+        m_edges.apply();
     m_meshes.drawSeeThrough(m_list.meshes);
 
     const float pixelsPerUnit = screen().uiScale() * m_target.width / screen().size().x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/EdgeSmoother.h"
 #include "platform/render/FlatBatch.h"
 #include "platform/render/MeshPass.h"
 
@@ -26,6 +27,7 @@ private:
 
     FlatBatch m_flat;
     MeshPass m_meshes;
+    EdgeSmoother m_edges;
     DrawList m_list;
     Rect m_target;
 };
