@@ -27,4 +27,14 @@ refuses '480x720' ./terravow --size huge
 refuses "no scene named 'Moon'" ./terravow-drive run --scene Moon
 refuses 'templates/oops.yaml:2' ./terravow-drive run --data "$scratch/broken"
 refuses 'templates/oops.yaml:2' ./terravow-drive validate --data "$scratch/broken"
+refuses 'cannot read' ./terravow-drive run "$scratch"
+
+if [[ $(./terravow-drive solve --scene Moon 2>/dev/null) != '{"error":'*Moon* ]]; then
+    echo 'expected a failed subcommand to end with a line of JSON'
+    status=1
+fi
+if [[ $(./terravow-drive run --save-dir /dev/null/saves 2>&1 </dev/null) != *save* ]]; then
+    echo 'expected a word about the save that could not be written'
+    status=1
+fi
 exit $status

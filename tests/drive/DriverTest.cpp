@@ -26,6 +26,23 @@ TEST(Driver, RepliesToEveryLineAndFailsIfAnyCommandDid)
             AllOf(HasSubstr(R"("Coins":4)"), HasSubstr(R"("Note":"4x")")), HasSubstr(R"("m_eGameState":"Playing")")));
 }
 
+TEST(Driver, TheClockKeepsExactTimeInTheBackgroundAndNothingRunsAfterQuitting)
+{
+    Session session({.stored = {"Level=2"}});
+    const UtcTime start = utcNow();
+    session.runtime().suspend();
+    session.wait(1800);
+    session.runtime().resume();
+    EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(utcNow() - start), std::chrono::minutes(30));
+
+    session.frames();
+    session.escape();
+    session.clickButton("PauseMenu.quitGame");
+    const auto lastFrame = timing().frame;
+    session.escape();
+    EXPECT_EQ(timing().frame, lastFrame);
+}
+
 TEST(Driver, OneSeedGivesOneOutcomeWhateverRanBeforeAndWhetherOrNotItIsDrawn)
 {
     const auto play = [](uint64_t seed, bool drawn) {

@@ -51,6 +51,18 @@ TEST(Ui, OnlyAPressAndReleaseOnAnInteractableButtonClicks)
     EXPECT_TRUE(objectNamed("Mark").isActive());
 }
 
+TEST(Ui, AButtonTakesPressesOnlyWhereItIsOnTheScreen)
+{
+    Session session = playScene(c_panelScene);
+    Object& button = objectNamed("Button");
+    const auto pixels = [&] { return button.get<UiRect>()->screenRect(); };
+    button.setLocalPosition(button.localPosition() - Vec3(pixels().center().x + 5, 0, 0));
+    session.tap(pixels().center());
+    EXPECT_FALSE(objectNamed("Mark").isActive());
+    session.click(button);
+    EXPECT_TRUE(objectNamed("Mark").isActive());
+}
+
 TEST(Ui, AnInputFieldTakesWholeLettersWhileSelected)
 {
     Session session = playScene(c_panelScene);

@@ -40,6 +40,15 @@ namespace {
             return last;
         }
 
+        /// Whether that was the last word.
+        bool dropLast(std::string_view option)
+        {
+            const bool given = !empty() && m_words.back() == option;
+            if (given)
+                m_words.pop_back();
+            return given;
+        }
+
         /// All that is left, since names may hold spaces.
         std::string rest()
         {
@@ -86,8 +95,10 @@ namespace {
             if (!own.isA(type))
                 continue;
             list.append(Data::map({{"path", Data::text(component->object().path())}, {"class", Data::text(own.name)},
-                {"position", writeValue(component->position())}, {"active", Data::flag(component->object().isActiveInScene())},
-                {"enabled", Data::flag(component->isEnabled())}, {"fields", own.write(static_cast<Referent*>(component.get()))}}));
+                {"position", writeValue(component->position())},
+                {"active", Data::flag(component->object().isActiveInScene())},
+                {"enabled", Data::flag(component->isEnabled())},
+                {"fields", own.write(static_cast<Referent*>(component.get()))}}));
         }
         return list;
     }
@@ -125,8 +136,9 @@ namespace {
     std::optional<Data> ask(Session& session, const std::string& command, Arguments& arguments)
     {
         if (command == "scene") {
-            return Data::map({{"scene", Data::text(world().sceneName())}, {"timeScale", Data::number(timing().timeScale)},
-                {"quit", Data::flag(session.runtime().quitRequested())}});
+            return Data::map(
+                {{"scene", Data::text(world().sceneName())}, {"timeScale", Data::number(timing().timeScale)},
+                    {"quit", Data::flag(session.runtime().quitRequested())}});
         }
         if (command == "get")
             return Data::map({{"components", describeComponents(classNamed(arguments.word()))}});
@@ -176,8 +188,8 @@ namespace {
             const std::string operation = arguments.lastWord();
             callOperation(arguments.rest(), operation);
         } else if (command == "screenshot") {
-            const std::string file = arguments.word();
-            session.screenshot(file, !arguments.empty() && arguments.word() == "aids");
+            const bool withAids = arguments.dropLast("aids");
+            session.screenshot(arguments.rest(), withAids);
         } else {
             throw std::runtime_error(fmt::format("unknown command '{}'", command));
         }
@@ -215,7 +227,6 @@ bool runScript(Session& session, std::istream& script, std::ostream& replies)
         allOk &= reply["ok"].asFlag();
         replies << reply.toJson() << std::endl;
     }
-    session.runtime().quit();
     return allOk;
 }
 

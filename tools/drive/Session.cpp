@@ -83,7 +83,8 @@ namespace {
                 return {};
         }
         const Rect pixels = rect->screenRect();
-        const bool shows = pixels.width >= 1 && pixels.height >= 1 && pixels.overlaps({0, 0, screen().size().x, screen().size().y});
+        const bool shows
+            = pixels.width >= 1 && pixels.height >= 1 && pixels.overlaps({0, 0, screen().size().x, screen().size().y});
         return shows ? std::optional(pixels) : std::nullopt;
     }
 
@@ -92,7 +93,9 @@ namespace {
 
 struct Session::Parts {
     Parts(Session& session, const SessionOptions& options)
-        : capture([&session](LogLevel level, const std::string& text) { session.log.push_back({level, text}); })
+        : capture([&session](LogLevel level, const std::string& text) {
+            session.log.push_back({level, text});
+        })
         , preferences(options.saveFolder.empty() ? Preferences() : Preferences(options.saveFolder))
         , clock(parseClock(options.clock))
         , audio(session.sounds, options.audio)
@@ -105,6 +108,8 @@ struct Session::Parts {
     ManualClock clock;
     RecordedAudio audio;
     RecordedDevice device;
+    /// Counts on while the game stands still.
+    long framesPassed = 0;
     std::map<int, Vec2> fingers;
     std::unique_ptr<Window> window;
 };
@@ -120,12 +125,14 @@ Session::Session(const SessionOptions& options)
 {
     for (const std::string& assignment : options.stored)
         store(m_parts->preferences, assignment);
-    m_runtime = std::make_unique<Runtime>(Outside {sharedAssets(options.dataFolder), m_parts->preferences, m_parts->clock,
-        m_parts->audio, m_parts->device, options.screen, options.seed});
+    m_runtime = std::make_unique<Runtime>(Outside {sharedAssets(options.dataFolder), m_parts->preferences,
+        m_parts->clock, m_parts->audio, m_parts->device, options.screen, options.seed});
     m_runtime->start(options.scene);
 }
 
 Session::~Session() = default;
+
+bool Session::isRunning() const { return !m_runtime->isSuspended() && !m_runtime->quitRequested(); }
 
 void Session::frames(int count)
 {
@@ -133,8 +140,9 @@ void Session::frames(int count)
     // Whole microseconds that add up to exact seconds.
     const auto clockAt = [](long frame) { return microseconds(frame * 1'000'000 / c_ticksPerSecond); };
     for (int i = 0; i < count; ++i) {
-        m_parts->clock.advance(clockAt(timing().frame + 1) - clockAt(timing().frame));
-        if (!m_runtime->isSuspended())
+        const long frame = m_parts->framesPassed++;
+        m_parts->clock.advance(clockAt(frame + 1) - clockAt(frame));
+        if (isRunning())
             m_runtime->frame();
         if (m_runtime->quitRequested())
             m_runtime->quit();
@@ -152,12 +160,15 @@ bool Session::waitUntil(const std::function<bool()>& condition, float limitSecon
 
 void Session::post(InputEvent event)
 {
-    if (!m_runtime->isSuspended())
+    if (isRunning())
         input().post(std::move(event));
     frames();
 }
 
-void Session::press(Vec2 point, int finger) { post({InputEvent::Kind::Press, finger, m_parts->fingers[finger] = point}); }
+void Session::press(Vec2 point, int finger)
+{
+    post({InputEvent::Kind::Press, finger, m_parts->fingers[finger] = point});
+}
 void Session::move(Vec2 point, int finger) { post({InputEvent::Kind::Move, finger, m_parts->fingers[finger] = point}); }
 void Session::release(int finger) { post({InputEvent::Kind::Release, finger, m_parts->fingers[finger]}); }
 void Session::escape() { post({InputEvent::Kind::Escape}); }
@@ -184,7 +195,9 @@ void Session::click(const Object& element)
     const Handle<UiRect> rect = element.get<UiRect>();
     if (!rect)
         throw std::runtime_error(element.path() + " is not a UI element");
-    tap(rect->screenRect().center());
+    const Rect pixels = rect->screenRect();
+    const Vec2 low = max(pixels.min(), Vec2(0)), high = min(pixels.max(), screen().size());
+    tap(low.x < high.x && low.y < high.y ? (low + high) / 2.0f : pixels.center());
 }
 
 Handle<Object> Session::findButton(const std::string& call) const
@@ -209,7 +222,8 @@ Data Session::describeUi() const
     Data texts = Data::list();
     for (const Handle<UiText>& text : world().findAll<UiText>()) {
         if (isShown(*text))
-            texts.append(Data::map({{"path", Data::text(text->object().path())}, {"text", Data::text(text->text())}, {"rect", writeValue(*shownRect(*text))}}));
+            texts.append(Data::map({{"path", Data::text(text->object().path())}, {"text", Data::text(text->text())},
+                {"rect", writeValue(*shownRect(*text))}}));
     }
     Data buttons = Data::list();
     for (const Handle<UiButton>& button : world().findAll<UiButton>()) {

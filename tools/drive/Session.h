@@ -56,7 +56,7 @@ public:
     /// The pixel that shows that board point, or the top of the tile on it. It may lie off the screen.
     Vec2 pixelOf(float x, float z) const;
     void tapWorld(float x, float z) { tap(pixelOf(x, z)); }
-    /// A tap in the middle of a UI element.
+    /// A tap in the middle of a UI element, or of as much of it as is on the screen.
     void click(const Object& element);
     /// The same for the first shown button that has that call, such as "PauseMenu.showPauseMenu".
     void clickButton(const std::string& call);
@@ -85,6 +85,8 @@ public:
 private:
     struct Parts;
 
+    /// False in the background, and for good once the player has quit.
+    bool isRunning() const;
     void post(InputEvent event);
 
     std::unique_ptr<Parts> m_parts;

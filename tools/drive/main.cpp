@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -30,7 +31,7 @@ public:
             const Data result = solve(m_options, m_seeds, m_reckless);
             return report(result, result["faults"].items().empty());
         });
-        solving.add_option("--seeds", m_seeds, "How many")->check(CLI::PositiveNumber);
+        solving.add_option("--seeds", m_seeds, "How many")->check(CLI::Range(1, std::numeric_limits<int>::max()));
         solving.add_flag("--reckless", m_reckless, "Take the shortest way, whatever it costs");
         add("campaign", "Lets the bot play the whole game", [&] {
             const Data result = campaign(m_options, m_screenshotFolder);
@@ -42,7 +43,7 @@ public:
                 return report(result, result["failures"].asInt() == 0);
             })
             .add_option("--events", m_events, "How many")
-            ->check(CLI::PositiveNumber);
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     }
 
     int main(int argc, char** argv)
@@ -51,6 +52,11 @@ public:
             m_app.parse(argc, argv);
         } catch (const CLI::Success& request) {
             return m_app.exit(request);
+        } catch (const std::exception& failure) {
+            // Whoever reads the closing line of JSON must find one after a failure too.
+            if (!m_app.get_subcommands().empty() && !m_app.got_subcommand("run"))
+                report(Data::map({{"error", Data::text(failure.what())}}), false);
+            throw;
         }
         return m_succeeded ? 0 : 1;
     }
@@ -85,10 +91,16 @@ private:
     bool run()
     {
         std::ifstream file(m_scriptFile);
-        if (!m_scriptFile.empty() && !file)
+        if (!m_scriptFile.empty() && (!file || std::filesystem::is_directory(m_scriptFile)))
             throw std::runtime_error("cannot read " + m_scriptFile);
         Session session(m_options);
-        return runScript(session, m_scriptFile.empty() ? std::cin : file, std::cout);
+        const bool allOk = runScript(session, m_scriptFile.empty() ? std::cin : file, std::cout);
+        // No command can ask for what goes wrong in the last save.
+        session.log.clear();
+        session.runtime().quit();
+        for (const std::string& complaint : session.complaints())
+            std::cerr << "terravow-drive: " << complaint << '\n';
+        return allOk;
     }
 
     CLI::App m_app {"Runs Terravow without a window."};

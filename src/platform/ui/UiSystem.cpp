@@ -18,7 +18,10 @@ namespace {
         return {};
     }
 
-    bool takesClicks(const Object& object) { return liveListenerOn<UiButton>(object) || liveListenerOn<ClickListener>(object); }
+    bool takesClicks(const Object& object)
+    {
+        return liveListenerOn<UiButton>(object) || liveListenerOn<ClickListener>(object);
+    }
 
     Handle<Object> nearestAbove(Handle<Object> object, bool (*matches)(const Object&))
     {
@@ -67,13 +70,18 @@ namespace {
 std::vector<Handle<Canvas>> UiSystem::canvases() const
 {
     std::vector<Handle<Canvas>> live;
-    std::ranges::copy_if(m_canvases, std::back_inserter(live), [](const auto& canvas) { return canvas && canvas->isLive(); });
-    std::ranges::stable_sort(live, {}, [](const auto& canvas) { return std::pair(canvas->space() != Canvas::Space::World, canvas->order()); });
+    std::ranges::copy_if(
+        m_canvases, std::back_inserter(live), [](const auto& canvas) { return canvas && canvas->isLive(); });
+    std::ranges::stable_sort(live, {},
+        [](const auto& canvas) { return std::pair(canvas->space() != Canvas::Space::World, canvas->order()); });
     return live;
 }
 
 Handle<Object> UiSystem::hitTest(Vec2 point) const
 {
+    // Hidden panels wait beyond the screen's edge, where a press in a letterboxed window's margin would find them.
+    if (!Rect {0, 0, screen().size().x, screen().size().y}.contains(point))
+        return {};
     const std::vector<Handle<Canvas>> live = canvases();
     for (auto canvas = live.rbegin(); canvas != live.rend(); ++canvas) {
         if (Object* hit = topmostAt((*canvas)->object(), **canvas, point, false))
