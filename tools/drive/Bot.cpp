@@ -3,6 +3,7 @@
 #include "board/grid/GridBuilder.h"
 #include "board/state/ActionPointsManager.h"
 #include "board/state/GameManager.h"
+#include "board/tiles/LineRemover.h"
 #include "board/tiles/TileScript.h"
 #include "board/walking/AStarAI.h"
 #include "platform/physics/Physics.h"
@@ -95,6 +96,13 @@ Bot::Turn Bot::takeTurn()
         return Turn::Waited;
     }
 
+    // A chest pays a moment after it has opened.
+    if (DisplayPointChange::Instance()->iExpectedIncrease() > 0) {
+        m_waitingFor = "energy does not arrive";
+        m_session.wait(c_shortWait);
+        return Turn::Waited;
+    }
+
     const BotPlanner::Move move = BotPlanner(m_reckless).nextMove();
     if (move.empty()) {
         m_waitingFor = "there is no way to a treasure or the exit";
@@ -162,6 +170,8 @@ void Bot::waitForOutcomeOf(const BotPlanner::Cell& cell)
         m_session.wait(TileScript::c_digDuration + frameTime());
     if (cell.content == Content::Helper || cell.content == Content::Oddity)
         m_session.wait(cell.hasTile ? 2 * c_shortWait : c_actorWait);
+    // One line remover can set off the next.
+    m_session.waitUntil([] { return world().findAll<LineRemover>().empty(); });
     m_session.waitUntil([] { return DisplayPointChange::Instance()->iExpectedIncrease() == 0; });
     if (cell.cost < 0 || cell.content == Content::Goal)
         m_session.frames(2);

@@ -1,15 +1,19 @@
 #include "drive/BotPlanner.h"
 
+#include "actors/ActorHelpers.h"
 #include "actors/blasts/BombScript.h"
 #include "actors/blasts/EarthQuakeScript.h"
 #include "actors/companion/CompanionScript.h"
 #include "actors/doors/KeyScript.h"
+#include "actors/frog/FrogScript.h"
 #include "actors/hazards/Enemy.h"
 #include "actors/hazards/MovingTrap.h"
 #include "actors/hazards/SpikeScript.h"
 #include "actors/items/ItemExtras.h"
 #include "actors/items/ItemsManager.h"
 #include "actors/mole/Mole.h"
+#include "actors/projectiles/ArrowScript.h"
+#include "actors/projectiles/PuckScript.h"
 #include "board/grid/GridBuilder.h"
 #include "board/state/ActionPointsManager.h"
 #include "board/tiles/TileScript.h"
@@ -18,6 +22,8 @@
 #include "board/walking/AStarAI.h"
 #include "board/walking/TilePathfinding.h"
 #include "core/LayerMasks.h"
+#include "drive/SawTiming.h"
+#include "platform/data/Template.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 
@@ -33,6 +39,16 @@ namespace {
     constexpr float c_effortPerEnergy = 30;
     constexpr float c_effortPerDig = 3;
     constexpr float c_effortPerOddity = 10;
+    /// In energy. Less than this may be nothing but the guess under fog.
+    constexpr float c_worthwhileGain = 1;
+    constexpr int c_hitsOfPuck = 2;
+    constexpr size_t c_directions = c_boardDirections.size();
+
+    size_t directionOf(Vec3 heading)
+    {
+        const auto closest = std::ranges::max_element(c_boardDirections, {}, [&](Vec3 to) { return dot(to, heading); });
+        return static_cast<size_t>(closest - c_boardDirections.begin());
+    }
 
     template<class... Kinds> bool isOneOf(const SpawnedExtraScript& extra)
     {
@@ -57,10 +73,10 @@ BotPlanner::BotPlanner(bool reckless)
     lookAtGround();
     lookAtExtras();
     lookAtGoals();
+    lookAtWays();
+    lookAtBows();
     m_start = indexOf(AStarAI::Instance()->position());
-    m_routes.resize(m_cells.size());
-    if (m_start < m_cells.size())
-        findRoutes();
+    m_routes = routesOver(m_cells);
 }
 
 /// The number of cells for a point off the board.
@@ -97,8 +113,11 @@ void BotPlanner::lookAtGround()
         const bool hidden = isUnderFog(cell->center);
         cell->hasTile = true;
         cell->cost = hidden ? c_guessedCostUnderFog : static_cast<float>(tile.m_iCosts);
-        if (!hidden && object->get<LineDestroyTileScript>())
+        if (!hidden && object->get<LineDestroyTileScript>()) {
             cell->content = Content::Helper;
+            const Vec3 arrows = object->children().front()->forward();
+            m_tools.push_back({Tool::Kind::LineRemover, indexOf(cell->center), directionOf(arrows)});
+        }
     }
 }
 
@@ -110,12 +129,12 @@ void BotPlanner::lookAtExtras()
         Cell* cell = cellAt(extra->position());
         const Handle<Collider> trigger = extra->object().get<Collider>();
         if (!cell || cell->hasTile || (trigger && !trigger->isLive()) || isUnderFog(cell->center)
-            || isUselessNow(*extra))
+            || isUselessNow(*extra) || isOneOf<MovingTrapScript>(*extra))
             continue;
         if (const auto* enemy = dynamic_cast<const Enemy*>(extra.get())) {
             cell->content = Content::Hazard;
             cell->cost += static_cast<float>(converts ? -enemy->m_iEnergyCost : enemy->m_iEnergyCost);
-        } else if (isOneOf<SpikeScript, MovingTrapScript>(*extra)) {
+        } else if (isOneOf<SpikeScript>(*extra)) {
             cell->content = Content::Hazard;
             cell->cost += 1;
         } else if ((converts && isOneOf<ConverterExtra>(*extra))
@@ -128,6 +147,16 @@ void BotPlanner::lookAtExtras()
             cell->content = Content::Helper;
         } else {
             cell->content = Content::Oddity;
+        }
+
+        if (const auto* puck = dynamic_cast<const PuckScript*>(extra.get())) {
+            m_tools.push_back({Tool::Kind::Puck, indexOf(cell->center), static_cast<size_t>(puck->eDirection())});
+        } else if (const auto* frog = dynamic_cast<const FrogScript*>(extra.get())) {
+            // One that has only just appeared wears nothing yet.
+            if (const Template* worn = FrogScript::findPrefab(frog->eTileType())) {
+                m_tools.push_back({Tool::Kind::Frog, indexOf(cell->center), static_cast<size_t>(frog->eFrogDirection()),
+                    static_cast<float>(worn->peek<TileScript>()->m_iCosts)});
+            }
         }
     }
 }
@@ -146,20 +175,37 @@ void BotPlanner::lookAtGoals()
     }
 }
 
-std::vector<size_t> BotPlanner::neighboursOf(size_t index) const
+void BotPlanner::lookAtWays()
 {
-    const Vec3 from = m_cells[index].center;
-    std::vector<size_t> found;
-    for (const Vec3 direction : {c_forward, c_right, c_back, c_left}) {
-        const size_t next = indexOf(from + direction);
-        if (next < m_cells.size() && (m_cells[next].walkable || m_cells[next].hasTile)
-            && !physics().castRay(from + c_up * 0.5f, direction, 1, LayerMasks::iOnly(LayerMasks::Layer::Obstacles9)))
-            found.push_back(next);
+    constexpr float c_rayHeight = 0.5f;
+    const LayerMask walls = LayerMasks::iOnly(LayerMasks::Layer::Obstacles9);
+
+    for (const Cell& cell : m_cells) {
+        auto& ways = m_ways.emplace_back();
+        for (size_t direction = 0; direction < c_directions; ++direction) {
+            const Vec3 step = c_boardDirections[direction];
+            const size_t next = indexOf(cell.center + step);
+            if (next < m_cells.size() && (m_cells[next].walkable || m_cells[next].hasTile)
+                && !physics().castRay(cell.center + c_up * c_rayHeight, step, 1, walls))
+                ways[direction] = next;
+        }
     }
-    return found;
 }
 
-void BotPlanner::findRoutes()
+void BotPlanner::lookAtBows()
+{
+    for (const Handle<ArrowScript>& bow : world().findAll<ArrowScript>()) {
+        const size_t index = indexOf(bow->position());
+        if (index >= m_cells.size() || isUnderFog(m_cells[index].center))
+            continue;
+        m_bowIsDrawn = true;
+        const size_t direction = directionOf(bow->trans().forward());
+        for (auto next = m_ways[index][direction]; next && !m_cells[*next].hasTile; next = m_ways[*next][direction])
+            m_cells[*next].inLineOfFire = true;
+    }
+}
+
+std::vector<BotPlanner::Route> BotPlanner::routesOver(const Cells& cells) const
 {
     const auto effortOf = [&](const Cell& cell) {
         if (m_reckless)
@@ -168,22 +214,107 @@ void BotPlanner::findRoutes()
             + (cell.content == Content::Oddity ? c_effortPerOddity : 0);
     };
 
+    std::vector<Route> routes(cells.size());
+    if (m_start >= cells.size())
+        return routes;
+
     using Entry = std::pair<float, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    m_routes[m_start].effort = 0;
+    routes[m_start].effort = 0;
     // A cell's effort is the same from every side, so the first route that reaches it is its best.
     for (open.emplace(0, m_start); !open.empty();) {
         const size_t index = open.top().second;
         open.pop();
-        const Route& route = m_routes[index];
-        for (const size_t next : neighboursOf(index)) {
-            if (m_routes[next].effort >= 0)
+        const Route& route = routes[index];
+        const bool disturbs = route.disturbs || (index != m_start && cells[index].content == Content::Oddity);
+        for (const std::optional<size_t> next : m_ways[index]) {
+            if (!next || routes[*next].effort >= 0)
                 continue;
-            const float spent = route.spent + m_cells[next].cost;
-            m_routes[next] = {index, route.effort + effortOf(m_cells[next]), spent, std::max(route.peak, spent)};
-            open.emplace(m_routes[next].effort, next);
+            const Cell& cell = cells[*next];
+            const float spent = route.spent + cell.cost;
+            routes[*next] = {index, route.effort + effortOf(cell), spent, std::max(route.peak, spent),
+                route.digs + cell.hasTile, disturbs};
+            open.emplace(routes[*next].effort, *next);
         }
     }
+    return routes;
+}
+
+/// Up to the board's edge, over walls and holes.
+std::vector<size_t> BotPlanner::lineFrom(size_t index, size_t direction) const
+{
+    std::vector<size_t> line;
+    while ((index = indexOf(m_cells[index].center + c_boardDirections[direction])) < m_cells.size()) {
+        if (m_cells[index].walkable || m_cells[index].hasTile)
+            line.push_back(index);
+    }
+    return line;
+}
+
+/// Changes the costs as the tool would.
+void BotPlanner::imagine(const Tool& tool, size_t direction, Cells& cells) const
+{
+    switch (tool.kind) {
+    case Tool::Kind::Puck: {
+        int hitsLeft = c_hitsOfPuck;
+        for (auto next = m_ways[tool.cell][direction]; next && hitsLeft > 0; next = m_ways[*next][direction]) {
+            Cell& cell = cells[*next];
+            if (cell.hasTile || cell.content == Content::Hazard) {
+                hitsLeft = cell.hasTile ? hitsLeft - 1 : 0;
+                cell.cost = std::min(cell.cost, 0.0f);
+            }
+        }
+        break;
+    }
+    case Tool::Kind::Frog:
+        // It bursts on the avatar, who has just come from that side.
+        if (const auto line = lineFrom(tool.cell, direction);
+            !line.empty() && line.front() != m_routes[tool.cell].previous && cells[line.front()].content != Content::Goal)
+            cells[line.front()].cost = tool.wornCost;
+        break;
+    case Tool::Kind::LineRemover:
+        cells[tool.cell].hasTile = false;
+        for (const size_t side : {direction, (direction + 2) % c_directions}) {
+            for (const size_t index : lineFrom(tool.cell, side)) {
+                if (!cells[index].hasTile)
+                    continue;
+                cells[index].cost = std::min(cells[index].cost, 0.0f);
+                if (const auto next = std::ranges::find(m_tools, index, &Tool::cell); next != m_tools.end())
+                    imagine(*next, next->direction, cells);
+            }
+        }
+        break;
+    }
+}
+
+/// The most energy that those cells would save on the way to one of the goals.
+float BotPlanner::savingOver(const Cells& cells) const
+{
+    const std::vector<Route> routes = routesOver(cells);
+    float saving = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].content == Content::Goal)
+            saving = std::max(saving, m_routes[i].spent - routes[i].spent);
+    }
+    return saving;
+}
+
+BotPlanner::Use BotPlanner::bestUseOf(const Tool& tool, bool canTurn) const
+{
+    const Route& route = m_routes[tool.cell];
+    Cells arrived = m_cells;
+    for (std::optional<size_t> index = tool.cell; index; index = m_routes[*index].previous)
+        arrived[*index].cost = 0;
+
+    const bool turns = tool.kind != Tool::Kind::LineRemover;
+    Use best;
+    for (size_t spare = 0; spare < (turns && canTurn ? c_directions : 1); ++spare) {
+        Cells after = arrived;
+        imagine(tool, (tool.direction + (turns ? route.digs + spare : 0)) % c_directions, after);
+        if (const float gain = savingOver(after) - route.spent; gain > best.gain)
+            best = {tool.cell, spare, gain};
+    }
+    return best;
 }
 
 std::optional<size_t> BotPlanner::nearest(const Wish& wish) const
@@ -202,6 +333,8 @@ std::optional<size_t> BotPlanner::chooseTarget() const
     // On a chest, which is opening, or on the exit.
     if (m_start >= m_cells.size() || m_cells[m_start].content == Content::Goal)
         return {};
+    if (m_bowIsDrawn && !m_reckless)
+        return chooseCover();
     // Where doors or walls are in the way, a key may help, or else a puck.
     for (const Content wanted : {Content::Goal, Content::Key, Content::Oddity}) {
         if (const auto goal = nearest([&](const Cell& cell, const Route&) { return cell.content == wanted; }))
@@ -225,10 +358,46 @@ std::optional<size_t> BotPlanner::chooseDetour(const Route& toGoal) const
         = [](const Cell& cell, const Route& route) { return cell.content == Content::Helper && route.peak <= 0; };
     if (const auto helper = nearest(helps))
         return helper;
+    if (const auto tool = chooseTool())
+        return tool;
 
     // Short of energy: free tiles lift fog, and may show a cheaper way.
-    const auto isFree = [](const Cell& cell, const Route& route) { return cell.hasTile && route.peak <= 0; };
-    return toGoal.peak + 1 >= m_energy ? nearest(isFree) : std::nullopt;
+    return toGoal.peak + 1 >= m_energy ? nearestFreeTile() : std::nullopt;
+}
+
+/// The tool that pays and is ready after the fewest digs, or a free tile whose digging turns it on.
+std::optional<size_t> BotPlanner::chooseTool() const
+{
+    const std::optional<size_t> freeTile = nearestFreeTile();
+    const auto digsUntil = [&](const Use& use) { return m_routes[use.cell].digs + use.spareDigs; };
+
+    std::optional<Use> first;
+    for (const Tool& tool : m_tools) {
+        const Route& route = m_routes[tool.cell];
+        if (!route.previous || route.disturbs || route.peak >= m_energy)
+            continue;
+        const Use use = bestUseOf(tool, freeTile.has_value());
+        if (use.gain >= c_worthwhileGain && (!first || digsUntil(use) < digsUntil(*first)))
+            first = use;
+    }
+    if (!first)
+        return {};
+    return first->spareDigs > 0 && m_routes[first->cell].digs == 0 ? freeTile : first->cell;
+}
+
+/// Where to wait for a bow's shot; nothing if the avatar is safe where it stands, or cannot get away.
+std::optional<size_t> BotPlanner::chooseCover() const
+{
+    if (!m_cells[m_start].inLineOfFire)
+        return {};
+    return nearest([](const Cell& cell, const Route& route) {
+        return !cell.inLineOfFire && cell.content == Content::Nothing && route.digs == 0 && route.peak <= 0;
+    });
+}
+
+std::optional<size_t> BotPlanner::nearestFreeTile() const
+{
+    return nearest([](const Cell& cell, const Route& route) { return cell.hasTile && route.peak <= 0 && !route.disturbs; });
 }
 
 BotPlanner::Move BotPlanner::nextMove() const
@@ -240,7 +409,7 @@ BotPlanner::Move BotPlanner::nextMove() const
             move.clear();
         move.insert(move.begin(), cell);
     }
-    return move;
+    return m_reckless || move.empty() ? move : clearOfSaws(m_cells[m_start].center, std::move(move));
 }
 
 }

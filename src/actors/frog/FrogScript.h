@@ -37,6 +37,9 @@ public:
     void Action() override;
     void Remove(bool _bRemoveNode) override;
 
+    TileType eTileType() const { return m_eTileType; }
+    FrogDirection eFrogDirection() const { return m_eFrogDirection; }
+
     void rotateToRight();
     void updateDir();
     void jumpToNewTile();

@@ -16,6 +16,10 @@ class MovingTrapMovement : public BaseScript {
 public:
     static void describe(Description<MovingTrapMovement>& d);
 
+    const std::vector<Handle<Object>>& arWaypoints() const { return m_arWaypoints; }
+    /// Negative on the way back to the first waypoint.
+    float fVelocity() const { return m_fSpeed * static_cast<float>(m_iDir); }
+
 private:
     void onFirstFrame() override;
     void onPhysicsStep() override;

@@ -25,6 +25,7 @@ public:
 
     void updateDirection();
     void rotateClockwise();
+    Direction eDirection() const { return m_eDirection; }
 
     Direction m_eRiggedStartDirection = Direction::COUNT;
 

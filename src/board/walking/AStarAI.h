@@ -26,6 +26,7 @@ public:
     void wait();
     void continueWalk() { m_bPause = false; }
     bool bIsWalking() const { return !m_lPath.empty(); }
+    float fSpeed() const { return m_fSpeed; }
     /// (-10, -10, -10) when there is none.
     Vec3 v3CurrentWaypoint() const { return waypoint(m_iWaypointIndex); }
     Vec3 v3LastWaypoint() const { return waypoint(m_iWaypointIndex - 1); }
