@@ -218,6 +218,7 @@ set: {A/Twin: {Probe: {other: {Probe: {number: 3}}}}})");
 TEST(Data, EveryFaultNamesItsFileAndLine)
 {
     sharedAssets().define("templates", Data::fromYaml("\nSnake: {children: [{use: Snake}]}", "Test.yaml"));
+    sharedAssets().define("templates", Data::fromYaml("Pebble: {Body: {mass: 1}}", "Pebbles.yaml"));
     const std::pair<const char*, const char*> faults[] = {
         {"{Prob: {}}", "found 'Prob'"},
         {"{Probe: {numbr: 1}}", "no field 'numbr'"},
@@ -231,6 +232,7 @@ TEST(Data, EveryFaultNamesItsFileAndLine)
         {"{Light: {kind: Lamp}}", "expected one of Sun, Point"},
         {"{UiButton: {onClick: [Probe.fly]}}", "'Probe.fly' is none"},
         {"{Body: {mass: 0}}", "mass must be above 0"},
+        {"{use: Pebble, Body: {mass: 0}}", "mass must be above 0"},
         {"{position: [1, 2}", ""},
     };
     for (const auto& [object, message] : faults) {

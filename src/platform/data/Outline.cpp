@@ -53,8 +53,14 @@ namespace {
 
     void mergeFields(Outline::Piece& piece, const Data& fields)
     {
+        // A fault of the component as a whole is reported at the last change to it.
+        Data merged = Data::map();
+        merged.locateAt(fields);
+        for (const Data& field : piece.fields.entries())
+            merged.set(field.key(), field);
         for (const Data& field : fields.entries())
-            piece.fields.set(field.key(), field);
+            merged.set(field.key(), field);
+        piece.fields = std::move(merged);
     }
 
     class Expander {
