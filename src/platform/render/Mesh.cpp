@@ -349,10 +349,10 @@ void Mesh::load(const Data& source, Assets& assets)
     Triangles triangles = Modeller(assets).build(source, {}, 0);
     if (triangles.empty())
         source.fail("expected a list of shapes");
-    const auto seeThrough = std::ranges::stable_partition(triangles, [](const Triangle& triangle) {
+    const auto solidEnd = std::stable_partition(triangles.begin(), triangles.end(), [](const Triangle& triangle) {
         return std::ranges::all_of(triangle, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     });
-    m_solidIndexCount = (triangles.size() - seeThrough.size()) * 3;
+    m_solidIndexCount = static_cast<size_t>(solidEnd - triangles.begin()) * 3;
 
     using Bits = std::array<uint32_t, sizeof(Vertex) / sizeof(uint32_t)>;
     std::map<Bits, uint16_t> known;

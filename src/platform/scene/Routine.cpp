@@ -58,6 +58,7 @@ void Scheduler::step(RunningRoutine& running)
 void Scheduler::resumeDue(Wait::Until phase)
 {
     const Timing& now = timing();
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may start more routines
     for (size_t i = 0, count = m_routines.size(); i < count; ++i) {
         RunningRoutine& routine = *m_routines[i];
         if (routine.until != phase || !routine.isLive())

@@ -135,11 +135,11 @@ int Preferences::getInt(const std::string& key, int fallback) const
     return value ? *value : fallback;
 }
 
-std::string Preferences::getText(const std::string& key, std::string fallback) const
+std::string Preferences::getText(const std::string& key, const std::string& fallback) const
 {
     const auto found = m_values.find(key);
     const std::string* value = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : std::move(fallback);
+    return value ? *value : fallback;
 }
 
 Data Preferences::toData() const

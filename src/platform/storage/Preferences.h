@@ -18,7 +18,7 @@ public:
 
     /// An absent key, or one that holds the other type, gives the fallback.
     int getInt(const std::string& key, int fallback) const;
-    std::string getText(const std::string& key, std::string fallback) const;
+    std::string getText(const std::string& key, const std::string& fallback) const;
     void setInt(const std::string& key, int value) { m_values[key] = value; }
     void setText(const std::string& key, std::string value) { m_values[key] = std::move(value); }
     void eraseAll() { m_values.clear(); }

@@ -57,6 +57,7 @@ namespace {
         const Handle<UiButton> button = object.get<UiButton>();
         if (button && !(button->isLive() && button->interactable))
             return;
+        // NOLINTNEXTLINE(modernize-loop-convert): a listener may add components
         for (size_t i = 0; i < object.components().size(); ++i) {
             Component& component = *object.components()[i];
             if (auto* listener = dynamic_cast<ClickListener*>(&component); listener && component.isLive())
