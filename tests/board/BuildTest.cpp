@@ -23,7 +23,9 @@ namespace {
 
     bool wallBetween(Vec3 from, Vec3 to)
     {
-        return physics().castRay(from + c_up * 0.5f, to - from, 1, LayerMasks::iOnly(LayerMasks::Layer::Obstacles9)).has_value();
+        return physics()
+            .castRay(from + c_up * 0.5f, to - from, 1, LayerMasks::iOnly(LayerMasks::Layer::Obstacles9))
+            .has_value();
     }
 
     /// All that the walls let the avatar come to, on the board or off it.
@@ -33,7 +35,8 @@ namespace {
         std::vector<Vec3> reached = {avatarCell()};
         for (size_t i = 0; i < reached.size() && i < c_leaked; ++i) {
             for (const Vec3 direction : {c_left, c_right, c_forward, c_back}) {
-                if (const Vec3 next = reached[i] + direction; !contains(reached, next) && !wallBetween(reached[i], next))
+                if (const Vec3 next = reached[i] + direction;
+                    !contains(reached, next) && !wallBetween(reached[i], next))
                     reached.push_back(next);
             }
         }
@@ -112,7 +115,8 @@ board:
     . _:S . . t
   legend: {d: {decoration: BoardMarker}, f: [{cover: Tile1}, {field: EnergyField}]}
 set:
-  GridBuilder: {treasureCount: 3, resourceFieldCount: 2, m_iLineRemoverTiles: 0, m_fTile1Prob: 1})", {.seed = seed});
+  GridBuilder: {treasureCount: 3, resourceFieldCount: 2, m_iLineRemoverTiles: 0, m_fTile1Prob: 1})",
+                {.seed = seed});
             session.frames();
             expectSoundBoard();
             EXPECT_EQ(cellsConnectedToAvatar().size(), 27u);
@@ -124,7 +128,8 @@ set:
             EXPECT_EQ(countNamed("TileEnergy"), 3);
             EXPECT_EQ(countNamed("Tile0") + countNamed("Tile2"), 0);
             EXPECT_EQ(std::ranges::count_if(std::array {0, 2, 4},
-                          [](int row) { return TreasureManager::Instance()->bIsTreasureOnPos(cell(5, row)); }), 2);
+                          [](int row) { return TreasureManager::Instance()->bIsTreasureOnPos(cell(5, row)); }),
+                2);
             EXPECT_THAT(session.complaints(), IsEmpty());
         }
     }
@@ -210,6 +215,8 @@ set:
             {R"("S ?")", "no '?'"},
             {R"(". .")", "exactly one start"},
             {R"({picture: "S a", legend: {a: a}})", "stands for itself"},
+            {R"({picture: "S a", legend: {a: [b, b, b, b, b, b], b: [_, _, _, _, _, _]}})", "too many things"},
+            {"S .\nset: {GridBuilder: {m_fWallAmountToRemove: 99999}}", "10 at most"},
             {R"({picture: "S a", legend: {a: {keep: BoardMarker, hides: Wall}}})", "only a tile"},
         };
         for (const auto& [picture, fault] : cases) {

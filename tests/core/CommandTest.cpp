@@ -38,6 +38,17 @@ objects:
     EXPECT_EQ(runs(), 2);
 }
 
+TEST(Commands, ACircleWithoutADelayIsAnError)
+{
+    Session game = playScene(R"(
+objects:
+  - {name: Ping, CommandGroup: {m_bAtStart: true, m_commands: [Pong]}}
+  - {name: Pong, CommandGroup: {m_commands: [Ping]}}
+)");
+    game.frames();
+    EXPECT_THAT(game.complaints(), testing::ElementsAre(testing::HasSubstr("in a circle through Ping")));
+}
+
 TEST(Commands, AGroupSkipsMembersThatAreDisabledOrGoneByTheirTurn)
 {
     Session game = playScene(R"(

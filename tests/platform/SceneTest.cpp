@@ -231,8 +231,9 @@ TEST(Data, EveryFaultNamesItsFileAndLine)
         {"{layer: Sky}", "unknown layer"},
         {"{Light: {kind: Lamp}}", "expected one of Sun, Point"},
         {"{UiButton: {onClick: [Probe.fly]}}", "'Probe.fly' is none"},
-        {"{Body: {mass: 0}}", "mass must be above 0"},
         {"{use: Pebble, Body: {mass: 0}}", "mass must be above 0"},
+        {"{Probe: {number: 2147483647}}", "from -1000000 to 1000000"},
+        {"{position: [0, -1e30, 0]}", "from -1000000 to 1000000"},
         {"{position: [1, 2}", ""},
     };
     for (const auto& [object, message] : faults) {

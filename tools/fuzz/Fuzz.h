@@ -7,7 +7,8 @@ namespace tv {
 /// Enough for every first-frame hook, and for what those create.
 constexpr int c_fuzzedFrames = 4;
 
-/// A logged error means that a hook was abandoned, which no saved game may cause. The fuzzer takes the throw for a crash.
+/// A logged error means that a hook was abandoned, which no saved game may cause. The fuzzer takes the throw for a
+/// crash.
 inline void playWithoutError(Session& session)
 {
     session.frames(c_fuzzedFrames);

@@ -31,7 +31,7 @@ public:
 private:
     static constexpr std::array c_properties = {"position", "rotation", "scale"};
     static constexpr std::array c_numbers
-        = {"0", "1", "-1", "2", "13", "-100", "0.5", "1e-30", "10000", "-10000", "1e30", "2147483647", "-2147483648"};
+        = {"0", "1", "-1", "2", "13", "-100", "0.5", "1e-30", "1000000", "-1000000", "1e30", "2147483647"};
 
     template<class List> typename List::value_type pick(const List& list) { return list[m_dice.index(list.size())]; }
 
@@ -59,7 +59,8 @@ private:
         for (const ClassInfo* owner = &type; owner; owner = owner->base()) {
             for (const FieldInfo& field : owner->fields) {
                 if (field.read && m_dice.index(owner->fields.size() + 1) < 2)
-                    fields.set(field.name, oddValueLike(field.write(field.access(static_cast<Referent*>(sample.get())))));
+                    fields.set(
+                        field.name, oddValueLike(field.write(field.access(static_cast<Referent*>(sample.get())))));
             }
         }
         return fields;

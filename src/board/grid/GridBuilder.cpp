@@ -14,6 +14,8 @@ TV_COMPONENT(GridBuilder, Component);
 namespace {
     /// Line removers reach 50 cells each way.
     constexpr int c_maxCellsAcross = 50;
+    /// This many leave next to no wall standing; more would only take time.
+    constexpr int c_maxDrawsPerWall = 10;
 
     /// Centres lie on whole numbers when the count is odd, else halfway between them.
     float snapToCenter(float value, int cellCount)
@@ -81,13 +83,16 @@ void GridBuilder::describe(Description<GridBuilder>& d)
     d.state("m_v3UpperLeft", &GridBuilder::m_v3UpperLeft);
     d.state("m_v3LowerRight", &GridBuilder::m_v3LowerRight);
     d.operation("buildGrid", &GridBuilder::buildGrid);
-    d.check(&GridBuilder::checkSize);
+    d.check(&GridBuilder::findFault);
 }
 
-std::string GridBuilder::checkSize(Assets&) const
+std::string GridBuilder::findFault(Assets&) const
 {
-    const bool fits = std::min(gridSizeX, gridSizeY) >= 1 && std::max(gridSizeX, gridSizeY) <= c_maxCellsAcross;
-    return fits ? "" : fmt::format("a board has 1 to {} cells each way", c_maxCellsAcross);
+    if (std::min(gridSizeX, gridSizeY) < 1 || std::max(gridSizeX, gridSizeY) > c_maxCellsAcross)
+        return fmt::format("a board has 1 to {} cells each way", c_maxCellsAcross);
+    if (m_fWallAmountToRemove > c_maxDrawsPerWall)
+        return fmt::format("m_fWallAmountToRemove is {} at most", c_maxDrawsPerWall);
+    return "";
 }
 
 void GridBuilder::onFirstFrame()

@@ -74,7 +74,7 @@ public:
 private:
     void onCreate() override { m_instance = this; }
     void onFirstFrame() override;
-    std::string checkSize(Assets&) const;
+    std::string findFault(Assets&) const;
 
     static float cellSize();
     static void appendPositions(std::vector<Vec3>& positions, const Objects& objects);

@@ -31,7 +31,7 @@ namespace {
     };
 
     /// Symbols may stand for other symbols, but not for ever.
-    constexpr int c_maxLegendDepth = 8;
+    constexpr int c_maxLegendSteps = 32;
 
     class BoardExpansion {
     public:
@@ -91,24 +91,25 @@ namespace {
             return *meaning;
         }
 
-        void collectEntries(const Data& meaning, std::vector<const Data*>& entries, int depth = 0) const
+        void collectEntries(const Data& meaning, std::vector<const Data*>& entries, int& steps) const
         {
-            if (depth > c_maxLegendDepth)
-                meaning.fail("this symbol stands for itself");
+            if (++steps > c_maxLegendSteps)
+                meaning.fail("this symbol stands for itself, or for too many things");
             if (meaning.isMap()) {
                 entries.push_back(&meaning);
             } else if (meaning.isScalar()) {
-                collectEntries(meaningOf(meaning.asText()), entries, depth + 1);
+                collectEntries(meaningOf(meaning.asText()), entries, steps);
             } else {
                 for (const Data& item : meaning.items())
-                    collectEntries(item, entries, depth + 1);
+                    collectEntries(item, entries, steps);
             }
         }
 
         void placeCell(int column, int row)
         {
             std::vector<const Data*> entries;
-            collectEntries(meaningOf({m_picture.symbol(column, row)}), entries);
+            int steps = 0;
+            collectEntries(meaningOf({m_picture.symbol(column, row)}), entries, steps);
             for (size_t i = 0; i < entries.size(); ++i) {
                 const std::string suffix = i == 0 ? "" : fmt::format("_{}", i + 1);
                 placeEntry(*entries[i], fmt::format("Cell_{}_{}{}", column, row, suffix), {column, row});

@@ -10,14 +10,14 @@ public:
     static void describe(Description<Command>& d);
 
     /// Does nothing while the component is disabled. Whether its object is active does not matter.
-    void execute()
-    {
-        if (isEnabled())
-            onExecute();
-    }
+    /// Throws when commands keep running one another in a circle, with no delay among them.
+    void execute();
 
 protected:
     virtual void onExecute() = 0;
+
+private:
+    int m_nestedRuns = 0;
 };
 
 /// For a command field that the data may leave empty.

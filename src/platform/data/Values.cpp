@@ -6,16 +6,27 @@
 
 namespace tv {
 
+/// Far beyond what any field needs, and small enough that sums and casts of such numbers cannot overflow.
+constexpr int c_largestNumber = 1'000'000;
+
+static float readNumber(const Data& data)
+{
+    const float number = data.asFloat();
+    if (std::abs(number) > c_largestNumber)
+        data.fail(fmt::format("expected a number from -{0} to {0}, found '{1}'", c_largestNumber, data.asText()));
+    return number;
+}
+
 template<size_t Count> static std::array<float, Count> readNumbers(const Data& data)
 {
     std::array<float, Count> numbers {};
     if (data.isScalar()) {
-        numbers.fill(data.asFloat());
+        numbers.fill(readNumber(data));
         return numbers;
     }
     if (data.items().size() != Count)
         data.fail(fmt::format("expected {} numbers", Count));
-    std::ranges::transform(data.items(), numbers.begin(), &Data::asFloat);
+    std::ranges::transform(data.items(), numbers.begin(), readNumber);
     return numbers;
 }
 
@@ -28,8 +39,13 @@ static Data writeNumbers(std::initializer_list<float> numbers)
 }
 
 void readValue(const Data& data, Assets&, bool& out) { out = data.asFlag(); }
-void readValue(const Data& data, Assets&, int& out) { out = data.asInt(); }
-void readValue(const Data& data, Assets&, float& out) { out = data.asFloat(); }
+void readValue(const Data& data, Assets&, int& out)
+{
+    out = data.asInt();
+    readNumber(data);
+}
+
+void readValue(const Data& data, Assets&, float& out) { out = readNumber(data); }
 void readValue(const Data& data, Assets&, std::string& out) { out = data.asText(); }
 
 void readValue(const Data& data, Assets&, Vec2& out)
@@ -71,7 +87,7 @@ void readValue(const Data& data, Assets& assets, Color& out)
     if (!data.isList()) {
         out = readHexColor(data.asText().starts_with('#') ? data : assets.definition("colors", data));
     } else if (data.items().size() == 2) {
-        out = read<Color>(data.items()[0], assets).withAlpha(data.items()[1].asFloat());
+        out = read<Color>(data.items()[0], assets).withAlpha(readNumber(data.items()[1]));
     } else if (data.items().size() == 3) {
         const auto [r, g, b] = readNumbers<3>(data);
         out = {r, g, b, 1};
@@ -111,7 +127,7 @@ void readValue(const Data& data, Assets&, Curve& out)
     } else if (data.asText() == "easeInOut") {
         out = Curve({{0, 0}, {1, 1}});
     } else {
-        out = Curve::constant(data.asFloat());
+        out = Curve::constant(readNumber(data));
     }
 }
 

@@ -17,7 +17,17 @@ namespace {
     constexpr float c_snapBias = 0.53f;
 
     /// Where a nine-slice cuts one axis: on the rectangle, and on the picture.
-    std::pair<std::array<float, 4>, std::array<float, 4>> cuts(float start, float size, float border, float pictureSize)
+    struct Cuts {
+        std::array<float, 4> onRect;
+        std::array<float, 4> onPicture;
+
+        float toPicture(size_t slice, float place) const
+        {
+            return blend(onPicture[slice], onPicture[slice + 1], unblend(onRect[slice], onRect[slice + 1], place));
+        }
+    };
+
+    Cuts cuts(float start, float size, float border, float pictureSize)
     {
         const float edge = std::min(border, size / 2);
         const float share = border / pictureSize;
@@ -155,17 +165,16 @@ void UiPainter::slices(const Sprite* sprite, const Rect& rect, const Rect& windo
     const FlatBatch::Texture texture = m_batch.textureOf(sprite, rasterScale(sprite, rect.size()));
     const float border = sprite ? sprite->border() : 0;
     const Vec2 pictureSize = sprite ? sprite->size() : Vec2(1);
-    const auto [xs, us] = cuts(rect.x, rect.width, border, pictureSize.x);
-    const auto [ys, vs] = cuts(rect.y, rect.height, border, pictureSize.y);
+    const Cuts across = cuts(rect.x, rect.width, border, pictureSize.x);
+    const Cuts up = cuts(rect.y, rect.height, border, pictureSize.y);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
-            const Vec2 low = glm::max(Vec2(xs[column], ys[row]), window.min());
-            const Vec2 high = glm::min(Vec2(xs[column + 1], ys[row + 1]), window.max());
+            const Vec2 low = glm::max(Vec2(across.onRect[column], up.onRect[row]), window.min());
+            const Vec2 high = glm::min(Vec2(across.onRect[column + 1], up.onRect[row + 1]), window.max());
             if (low.x >= high.x || low.y >= high.y)
                 continue;
-            const auto u
-                = [&](float x) { return blend(us[column], us[column + 1], unblend(xs[column], xs[column + 1], x)); };
-            const auto v = [&](float y) { return 1 - blend(vs[row], vs[row + 1], unblend(ys[row], ys[row + 1], y)); };
+            const auto u = [&](float x) { return across.toPicture(column, x); };
+            const auto v = [&](float y) { return 1 - up.toPicture(row, y); };
             quad(texture, {low.x, low.y, high.x - low.x, high.y - low.y},
                 {u(low.x), v(high.y), u(high.x) - u(low.x), v(low.y) - v(high.y)}, color);
         }
@@ -183,9 +192,10 @@ void UiPainter::pie(const Sprite* sprite, const Rect& rect, float share, Color c
         const Vec2 direction {std::sin(2 * c_pi * turn), std::cos(2 * c_pi * turn)};
         return at(direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
-    constexpr float eighth = 0.125f;
-    for (float turn = 0; turn < share; turn += eighth)
-        m_batch.addTriangle(texture, at({0, 0}), rim(turn), rim(std::min(turn + eighth, share)));
+    constexpr int wedges = 8;
+    const auto edge = [&](int wedge) { return std::min(static_cast<float>(wedge) / wedges, share); };
+    for (int wedge = 0; wedge < wedges && edge(wedge) < share; ++wedge)
+        m_batch.addTriangle(texture, at({0, 0}), rim(edge(wedge)), rim(edge(wedge + 1)));
 }
 
 void UiPainter::text(const TextLayout& layout, Vec2 origin, Color color)

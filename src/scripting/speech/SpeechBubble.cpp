@@ -247,7 +247,7 @@ void SpeechBubble::onLateFrame()
 
     // The body stays in the middle of the screen unless that would leave the tail hanging in the air.
     const float slack = halfBodyWidth - c_tailCover * tailWidth;
-    const float bodyX = clampBetween(static_cast<float>(screen().width / 2), tailX - slack, tailX + slack);
+    const float bodyX = clampBetween(std::floor(screen().size().x / 2), tailX - slack, tailX + slack);
     place(*m_rtransUpperPart, {clampBetween(bodyX, halfBodyWidth, size.x - halfBodyWidth), bodyY});
 }
 

@@ -65,11 +65,12 @@ Routine MovePointChangeText::riseAndFade()
 {
     const Vec3 origin = position();
     const Handle<UiText> text = object().get<UiText>();
-    for (float elapsed = 0; elapsed < displayTime; elapsed += frameTime()) {
+    for (float elapsed = 0; elapsed < displayTime;) {
         const float share = elapsed / displayTime;
         text->color.a = 1 - share;
         object().setPosition(origin + c_up * (c_textRise * screen().size().y * share));
         co_await nextFrame();
+        elapsed += frameTime();
     }
     object().destroy();
 }
