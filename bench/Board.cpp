@@ -13,12 +13,14 @@ namespace {
     /// A square board with the start in its bottom left corner.
     SessionOptions squareBoard(int64_t side, float wallsToRemove = 0.4f)
     {
-        sharedAssets().defineScene("Bench", fmt::format(R"(
+        sharedAssets().defineScene("Bench",
+            fmt::format(R"(
 base: Level
 set:
   PlayerStart: {{position: [{1}, 0, {1}]}}
   GridBuilder: {{gridSizeX: {0}, gridSizeY: {0}, m_iLineRemoverTiles: 0, m_fWallAmountToRemove: {2}}}
-)", side, static_cast<float>(1 - side) / 2, wallsToRemove));
+)",
+                side, static_cast<float>(1 - side) / 2, wallsToRemove));
         return {.scene = "Bench"};
     }
 

@@ -29,7 +29,8 @@ set: {{GridBuilder: {{resourceFieldCount: 0, m_iLineRemoverTiles: 0, treasureCou
   CameraManager: {{m_bShowIntro: false}}, {}}}
 )";
 
-void ActorTest::play(const std::vector<std::string>& picture, const std::string& legend, const std::string& settings, uint64_t seed)
+void ActorTest::play(
+    const std::vector<std::string>& picture, const std::string& legend, const std::string& settings, uint64_t seed)
 {
     finishGame();
     const std::string rows = fmt::format("{}", fmt::join(picture, "\\n"));
@@ -84,7 +85,10 @@ Handle<TileScript> ActorTest::tileAt(int column, int row)
     return tile ? tile->get<TileScript>() : nullptr;
 }
 
-bool ActorTest::isWalkable(int column, int row) { return bool(findAt(TilePathfinding::Instance()->lNodes(), cell(column, row))); }
+bool ActorTest::isWalkable(int column, int row)
+{
+    return bool(findAt(TilePathfinding::Instance()->lNodes(), cell(column, row)));
+}
 
 void ActorTest::expectKills(int kills) const
 {

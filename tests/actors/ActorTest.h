@@ -16,8 +16,10 @@ protected:
     static constexpr int c_energy = 6;
 
     /// `legend` and `settings` are the insides of YAML flow maps. Beside the usual symbols the picture knows
-    /// E enemy, ^ spikes, B bomb, Q earthquake, M mole, P puck and A arrow (both pointing right), C converter, * charger.
-    void play(const std::vector<std::string>& picture, const std::string& legend = "", const std::string& settings = "", uint64_t seed = 1);
+    /// E enemy, ^ spikes, B bomb, Q earthquake, M mole, P puck and A arrow (both pointing right), C converter, *
+    /// charger.
+    void play(const std::vector<std::string>& picture, const std::string& legend = "", const std::string& settings = "",
+        uint64_t seed = 1);
     /// Makes the closing checks and ends the run. The next `play`, and the end of the test, do it too.
     void finishGame();
     void TearDown() override;
@@ -34,7 +36,10 @@ protected:
     template<class T> static size_t count() { return world().findAll<T>().size(); }
     long timesHeard(const std::string& clip) const { return std::ranges::count(m_game->sounds, clip); }
     /// A field's value as the driver's `get` shows it.
-    static Data fieldOf(const Referent& component, const char* name) { return classOf(component).write(&component)[name]; }
+    static Data fieldOf(const Referent& component, const char* name)
+    {
+        return classOf(component).write(&component)[name];
+    }
     /// Each of that many kills gave one event and one sound.
     void expectKills(int kills) const;
     /// Takes the warnings and errors so far, so that the final checks do not report them.

@@ -11,7 +11,9 @@ class Frogs : public ActorTest {
 protected:
     void playFrog(const std::vector<std::string>& picture, const char* facing = "East", const char* kind = "Tile_2")
     {
-        play(picture, fmt::format("f: {{keep: Frog, set: {{FrogScript: {{m_eFrogDirection: {}, m_eTileType: {}}}}}}}", facing, kind));
+        play(picture,
+            fmt::format(
+                "f: {{keep: Frog, set: {{FrogScript: {{m_eFrogDirection: {}, m_eTileType: {}}}}}}}", facing, kind));
     }
     /// The frog sits in column 1 of the top row.
     void startle()
@@ -19,12 +21,16 @@ protected:
         go(1, 0);
         wait(0.5f);
     }
-    static std::string kindAt(int column, int row) { return tileAt(column, row) ? tileAt(column, row)->object().name() : ""; }
+    static std::string kindAt(int column, int row)
+    {
+        return tileAt(column, row) ? tileAt(column, row)->object().name() : "";
+    }
 };
 
 TEST_F(Frogs, BecomeATileOnTheFirstCellAhead)
 {
-    const std::pair<const char*, int> cases[] = {{"S f _ 1", 2}, {"S f 1 _", 2}, {"S f|_ 1", 2}, {"S f # _", 3}, {"S f D _ K", 3}, {"S f B 1", 2}, {"S f f _", 2}};
+    const std::pair<const char*, int> cases[] = {{"S f _ 1", 2}, {"S f 1 _", 2}, {"S f|_ 1", 2}, {"S f # _", 3},
+        {"S f D _ K", 3}, {"S f B 1", 2}, {"S f f _", 2}};
     for (const auto& [row, column] : cases) {
         playFrog({row});
         startle();
@@ -88,7 +94,8 @@ TEST_F(Frogs, DrawTheirKindByWeight)
 TEST(FrogData, AKindThatCannotBeDrawnDoesNotLoad)
 {
     for (const char* rows : {"", "{m_eTileType: COUNT, m_fProbability: 1}"})
-        EXPECT_THROW(playScene(fmt::format("objects: [{{FrogManager: {{m_arTileTypeProbabilities: [{}]}}}}]", rows)), DataError);
+        EXPECT_THROW(
+            playScene(fmt::format("objects: [{{FrogManager: {{m_arTileTypeProbabilities: [{}]}}}}]", rows)), DataError);
 }
 
 }

@@ -77,7 +77,9 @@ TEST_F(Hazards, AMovingTrapShuttlesKillsEnemiesAndHurtsAtEachMeeting)
 {
     play({"m _ _ E", "_ S _ _"}, "m: {keep: MovingTrap, set: {End: {position: [3, 0, 0]}}}");
     const Handle<MovingTrapScript> saw = world().find<MovingTrapScript>();
-    const auto reaches = [&](int column) { return m_game->waitUntil([&] { return distance(saw->position(), cell(column, 0)) < 0.15f; }); };
+    const auto reaches = [&](int column) {
+        return m_game->waitUntil([&] { return distance(saw->position(), cell(column, 0)) < 0.15f; });
+    };
     ASSERT_TRUE(reaches(3));
     expectKills(1);
     EXPECT_EQ(energy(), c_energy);
@@ -115,7 +117,8 @@ TEST_F(Doors, AGroupOpensSomeAndDealsTheRestToItsKeys)
         const std::vector<Handle<KeyScript>> keys = world().findAll<KeyScript>();
         for (const Handle<DoorScript>& door : world().findAll<DoorScript>()) {
             const bool isOpen = door->m_eDoorState == DoorScript::DoorState::Open;
-            EXPECT_EQ(std::ranges::count(keys, door, [](const auto& key) { return key->m_doorScript; }), isOpen ? 0 : 1);
+            EXPECT_EQ(
+                std::ranges::count(keys, door, [](const auto& key) { return key->m_doorScript; }), isOpen ? 0 : 1);
             if (isOpen)
                 opened.insert(door->object().name());
         }

@@ -16,7 +16,8 @@ using Moles = ActorTest;
 
 TEST_F(Blasts, ABombClearsTilesAndEnemiesStartlesFrogsAndSparesSpikes)
 {
-    play({"2 E e 1", "S B f _", "_ ^ 1 1"}, "f: {keep: Frog, set: {FrogScript: {m_eFrogDirection: East, m_eTileType: Tile_2}}}");
+    play({"2 E e 1", "S B f _", "_ ^ 1 1"},
+        "f: {keep: Frog, set: {FrogScript: {m_eFrogDirection: East, m_eTileType: Tile_2}}}");
     go(1, 1);
     wait(2);
     EXPECT_TRUE(isWalkable(0, 0) && isWalkable(2, 0) && isWalkable(2, 2));
@@ -48,7 +49,9 @@ TEST_F(Blasts, AnEarthquakeReachesFiveCells)
 
 TEST_F(Blasts, ARiggedEarthquakeTakesTheFirstThreeTilesThatRemain)
 {
-    play({"1 1 1 1 1", "_ S q _ _"}, "q: {keep: Earthquake, set: {EarthQuakeScript: {m_arRiggedTargets: [Cell_1_0, Cell_4_0, Cell_3_0, Cell_0_0, Cell_2_0]}}}");
+    play({"1 1 1 1 1", "_ S q _ _"},
+        "q: {keep: Earthquake, set: {EarthQuakeScript: {m_arRiggedTargets: [Cell_1_0, Cell_4_0, Cell_3_0, Cell_0_0, "
+        "Cell_2_0]}}}");
     go(1, 0);
     go(2, 1);
     wait(1);
@@ -83,7 +86,10 @@ protected:
     void playWithMeter(const std::string& row, const std::string& extras, int charges, uint64_t seed = 1)
     {
         play({row}, "n: {tile: Tile0, TileScript: {m_bSpawnNothingAtAll: true}}",
-            fmt::format("CompanionMeter: {{active: true}}, CompanionScript: {{m_iMaxCharge: {}}}, RandomSpawner: {{extras: [{}]}}", charges, extras), seed);
+            fmt::format("CompanionMeter: {{active: true}}, CompanionScript: {{m_iMaxCharge: {}}}, RandomSpawner: "
+                        "{{extras: [{}]}}",
+                charges, extras),
+            seed);
     }
     static int missingCharge() { return CompanionScript::Instance()->iMissingCharge(); }
 };

@@ -13,12 +13,14 @@ TEST_F(Melee, LeavesTheBoardInOrder)
     constexpr int c_taps = 60;
     constexpr int c_size = 5;
     std::string extras;
-    for (const char* name : {"Enemy", "Spikes", "Bomb", "Earthquake", "MoleExtra", "ShufflerExtra", "ShufflerExtra", "Frog", "Frog", "Puck", "Arrow", "Converter"})
+    for (const char* name : {"Enemy", "Spikes", "Bomb", "Earthquake", "MoleExtra", "ShufflerExtra", "ShufflerExtra",
+             "Frog", "Frog", "Puck", "Arrow", "Converter"})
         extras += fmt::format("{{prefab: {}, probability: 0.08}}, ", name);
 
     for (uint64_t seed = 1; seed <= c_seeds && !HasFailure(); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        play({". . . . .", ". h|. . .", ". . S e .", ". . .|v .", ". . . . ."}, "", "CompanionMeter: {active: true}, RandomSpawner: {extras: [" + extras + "]}", seed);
+        play({". . . . .", ". h|. . .", ". . S e .", ". . .|v .", ". . . . ."}, "",
+            "CompanionMeter: {active: true}, RandomSpawner: {extras: [" + extras + "]}", seed);
         Random finger(seed);
         for (int i = 0; i < c_taps; ++i) {
             ActionPointsManager::Instance()->SetAPTo(ActionPointsManager::c_maxActionPoints);
@@ -33,7 +35,8 @@ TEST_F(Melee, LeavesTheBoardInOrder)
         wait(10);
         for (const Vec3 place : GridBuilder::Instance()->lReachablePositions()) {
             const bool hasTile = bool(findAt(GridBuilder::Instance()->RemainingTiles(), place));
-            EXPECT_NE(hasTile, bool(findAt(TilePathfinding::Instance()->lNodes(), place))) << place.x << ", " << place.z;
+            EXPECT_NE(hasTile, bool(findAt(TilePathfinding::Instance()->lNodes(), place)))
+                << place.x << ", " << place.z;
         }
         finishGame();
     }

@@ -12,13 +12,20 @@ namespace {
     using testing::IsEmpty;
     using State = GameManager::GameState;
 
-    TilePathfinding::Path pathTo(int column, int row) { return TilePathfinding::Instance()->lStartGetPath(cell(column, row)); }
-    TileScript& tileAt(int column, int row) { return *findAt(board().RemainingTiles(), cell(column, row))->get<TileScript>(); }
+    TilePathfinding::Path pathTo(int column, int row)
+    {
+        return TilePathfinding::Instance()->lStartGetPath(cell(column, row));
+    }
+    TileScript& tileAt(int column, int row)
+    {
+        return *findAt(board().RemainingTiles(), cell(column, row))->get<TileScript>();
+    }
     void penalise(int column, int row) { nodeAt(cell(column, row))->add<PenaltyComponent>(); }
 
     std::ptrdiff_t countNamed(std::string_view name)
     {
-        return std::ranges::count(world().allObjects(), name, [](const Handle<Object>& object) { return object->name(); });
+        return std::ranges::count(
+            world().allObjects(), name, [](const Handle<Object>& object) { return object->name(); });
     }
 
     TEST(PathSearch, GoesRoundWallsAndPenalties)
@@ -253,7 +260,8 @@ set:
     TEST(Commands, TurnTheAvatarAndThenWalkItWithInputPaused)
     {
         DrawnLevel level({.rows = {"S _ _"},
-            .script = R"({CommandPlayerLookDirection: {m_bAtStart: true, m_v3Dir: [0, 0, -1], m_commandOnFinished: later}},
+            .script
+            = R"({CommandPlayerLookDirection: {m_bAtStart: true, m_v3Dir: [0, 0, -1], m_commandOnFinished: later}},
                 {CommandDelay as later: {m_command: walk}},
                 {CommandSetPath as walk: {m_bAtStart: true, m_arPathNodes: [[0, 0, 0], [1, 0, 0]]}})"});
         EXPECT_NEAR(AStarAI::Instance()->object().forward().z, -1, 1e-4);

@@ -17,7 +17,8 @@ namespace {
 TEST(LevelIdentity, ComesFromTheScenesName)
 {
     using Mode = BaseManager::LevelMode;
-    const std::tuple<const char*, Mode, int> cases[] = {{"77", Mode::Standard, 77}, {"Z099", Mode::Bonus, 99}, {"0_Map", Mode::Standard, -1}, {"Zoo", Mode::Bonus, -1}, {"99999999999", Mode::Standard, -1}};
+    const std::tuple<const char*, Mode, int> cases[] = {{"77", Mode::Standard, 77}, {"Z099", Mode::Bonus, 99},
+        {"0_Map", Mode::Standard, -1}, {"Zoo", Mode::Bonus, -1}, {"99999999999", Mode::Standard, -1}};
     for (const auto& [name, mode, level] : cases) {
         Session game = playLevel(name);
         EXPECT_EQ(BaseManager::Instance()->eLevelMode(), mode) << name;
@@ -50,7 +51,9 @@ TEST(Snapshot, CarriesTheProgressIntoAnotherStore)
     SaveFileHelper::writeToStore(SaveFileHelper::JSONToSaveFile(json).value());
     EXPECT_EQ(preferences().flushCount(), 1);
     EXPECT_EQ(BaseManager::Instance()->iLatestUnlockedLevelID(), 3);
-    const std::map<std::string, int> keys = {{"Tier", 1}, {"Reward", 2}, {"Level", 3}, {"BonusLevel", 4}, {"Bonus_Post_W3", 1}, {"SceneSeenLevel", 5}, {"Coins", 6}, {"Reward1", 7}, {"Reward2", 8}, {"MetaAP", 9}, {"Restarts", 10}};
+    const std::map<std::string, int> keys
+        = {{"Tier", 1}, {"Reward", 2}, {"Level", 3}, {"BonusLevel", 4}, {"Bonus_Post_W3", 1}, {"SceneSeenLevel", 5},
+            {"Coins", 6}, {"Reward1", 7}, {"Reward2", 8}, {"MetaAP", 9}, {"Restarts", 10}};
     for (const auto& [key, value] : keys)
         EXPECT_EQ(preferences().getInt(key, -1), value) << key;
 

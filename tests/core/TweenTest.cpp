@@ -101,7 +101,8 @@ TEST(Tweens, ASlideCoversTheSameShareOfEveryScreen)
 objects:
   - Canvas: {}
     children: [{name: Panel, UiRect: {size: 10}, TweenRectAnchorPosition: {m_fYStart: 0.5, m_fYTarget: 0.25}}]
-)", {.screen = {1080, 1920}});
+)",
+        {.screen = {1080, 1920}});
     game.frames();
     tween().setPassedTime(1);
     EXPECT_NEAR(objectNamed("Panel").position().y, 1920 / 4, 0.5f);

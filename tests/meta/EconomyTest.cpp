@@ -9,148 +9,150 @@
 namespace tv {
 namespace {
 
-using testing::IsEmpty;
+    using testing::IsEmpty;
 
-void winWith(Session& game, int energy)
-{
-    game.wait(0.5f);
-    ActionPointsManager::Instance()->SetAPTo(energy);
-    GameManager::Instance()->win();
-}
-
-TEST(Food, FollowsTheStoredInstant)
-{
-    const struct {
-        std::string fullAt;
-        int food;
-        std::string countdown;
-    } cases[] = {
-        {"Thu, 17 Dec 2026 11:00:00 GMT", 7, "Max."},
-        {"Thu, 17 Dec 2026 12:09:06 GMT", 6, "More in: 9:05"},
-        {"Thu, 17 Dec 2026 12:45:00 GMT", 5, "More in: 14:59"},
-        {"Fri, 18 Dec 2026 12:00:00 GMT", 0, "More in: 29:59"},
-        {"next Tuesday", 7, "Max."},
-    };
-    for (const auto& expected : cases) {
-        Session game({.stored = {"Level=2", "FullRecharge=" + expected.fullAt}});
-        game.wait(0.6f);
-        EXPECT_EQ(food(), expected.food) << expected.fullAt;
-        EXPECT_TRUE(game.showsText(expected.countdown)) << expected.fullAt;
+    void winWith(Session& game, int energy)
+    {
+        game.wait(0.5f);
+        ActionPointsManager::Instance()->SetAPTo(energy);
+        GameManager::Instance()->win();
     }
-}
 
-TEST(Food, ReturnsWithTheClockAndAcrossASuspension)
-{
-    Session game({.stored = {"Level=2", c_noFood}});
-    game.frames();
-    game.click(objectNamed("Level2"));
-    game.wait(2);
-    EXPECT_EQ(world().sceneName(), "0_MainMenu");
-    EXPECT_TRUE(game.showsText("Out of food"));
+    TEST(Food, FollowsTheStoredInstant)
+    {
+        const struct {
+            std::string fullAt;
+            int food;
+            std::string countdown;
+        } cases[] = {
+            {"Thu, 17 Dec 2026 11:00:00 GMT", 7, "Max."},
+            {"Thu, 17 Dec 2026 12:09:06 GMT", 6, "More in: 9:05"},
+            {"Thu, 17 Dec 2026 12:45:00 GMT", 5, "More in: 14:59"},
+            {"Fri, 18 Dec 2026 12:00:00 GMT", 0, "More in: 29:59"},
+            {"next Tuesday", 7, "Max."},
+        };
+        for (const auto& expected : cases) {
+            Session game({.stored = {"Level=2", "FullRecharge=" + expected.fullAt}});
+            game.wait(0.6f);
+            EXPECT_EQ(food(), expected.food) << expected.fullAt;
+            EXPECT_TRUE(game.showsText(expected.countdown)) << expected.fullAt;
+        }
+    }
 
-    game.moveClock(20 * 60);
-    game.frames(2);
-    EXPECT_EQ(food(), 1);
-    EXPECT_FALSE(game.showsText("Out of food"));
-
-    game.runtime().suspend();
-    game.moveClock(2 * 60 * 60);
-    game.runtime().resume();
-    EXPECT_EQ(food(), 5);
-}
-
-TEST(Food, ARefillCostsACoinAndGoesOnWithTheLaunch)
-{
-    for (const int coins : {0, 1}) {
-        Session game({.stored = {"Level=2", c_noFood, "Coins=" + std::to_string(coins)}});
+    TEST(Food, ReturnsWithTheClockAndAcrossASuspension)
+    {
+        Session game({.stored = {"Level=2", c_noFood}});
         game.frames();
         game.click(objectNamed("Level2"));
-        game.clickButton("RegenerateFood.regenerate");
         game.wait(2);
-        EXPECT_EQ(world().sceneName(), coins ? "2" : "0_MainMenu");
-        EXPECT_EQ(food(), coins ? 6 : 0);
-        EXPECT_EQ(stored("Coins"), 0);
+        EXPECT_EQ(world().sceneName(), "0_MainMenu");
+        EXPECT_TRUE(game.showsText("Out of food"));
+
+        game.moveClock(20 * 60);
+        game.frames(2);
+        EXPECT_EQ(food(), 1);
+        EXPECT_FALSE(game.showsText("Out of food"));
+
+        game.runtime().suspend();
+        game.moveClock(2 * 60 * 60);
+        game.runtime().resume();
+        EXPECT_EQ(food(), 5);
     }
-}
 
-TEST(Food, ADateInTheFarFutureDoesNotStarveThePlayer)
-{
-    Session game({.stored = {"Level=2", "FullRecharge=Fri, 31 Dec 9999 00:00:00 GMT"}});
-    game.frames();
-    game.moveClock(31 * 60);
-    game.frames();
-    EXPECT_EQ(food(), 1);
-}
-
-TEST(Rewards, AreBookedAtOnceAndThenShown)
-{
-    const struct {
-        std::vector<std::string> store;
-        int energy, pool, best, coins, food;
-        std::string line;
-    } cases[] = {
-        {{}, 5, 5, 5, 0, 0, ""},
-        {{"Reward77=5"}, 7, 2, 7, 0, 0, ""},
-        {{"Reward77=7"}, 3, 0, 7, 0, 0, ""},
-        {{}, 8, 0, 8, 1, 0, "You earned 1 coin!"},
-        {{"MetaAP=7"}, 10, 1, 10, 1, 1, "You earned 1 coin and 1 food!"},
-        {{"MetaAP=10", "Tier=6", "Reward=8"}, 12, 0, 12, 1, 1, "You earned 1 food and 1 coin!"},
-        {{"MetaAP=10", "Tier=6", "Reward=3"}, 12, 0, 12, 0, 2, "You earned 2 food!"},
-    };
-    for (auto expected : cases) {
-        SCOPED_TRACE(testing::PrintToString(expected.store));
-        expected.store.push_back(c_noFood);
-        Session game = plainLevel("77", expected.store);
-        winWith(game, expected.energy);
-        EXPECT_EQ(stored("MetaAP"), expected.pool);
-        EXPECT_EQ(stored("Reward77"), expected.best);
-        EXPECT_EQ(food(), expected.food);
-        EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), 0);
-
-        game.wait(5);
-        EXPECT_EQ(ActionPointsManager::Instance()->actionPoints, 0);
-        EXPECT_EQ(MetaAPManager::Instance()->iVisibleMetaAP(), expected.pool);
-        EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), expected.coins);
-        EXPECT_EQ(objectNamed("EarnedText").get<UiText>()->text(), expected.line);
-        EXPECT_THAT(game.complaints(), IsEmpty());
+    TEST(Food, ARefillCostsACoinAndGoesOnWithTheLaunch)
+    {
+        for (const int coins : {0, 1}) {
+            Session game({.stored = {"Level=2", c_noFood, "Coins=" + std::to_string(coins)}});
+            game.frames();
+            game.click(objectNamed("Level2"));
+            game.clickButton("RegenerateFood.regenerate");
+            game.wait(2);
+            EXPECT_EQ(world().sceneName(), coins ? "2" : "0_MainMenu");
+            EXPECT_EQ(food(), coins ? 6 : 0);
+            EXPECT_EQ(stored("Coins"), 0);
+        }
     }
-}
 
-TEST(Rewards, OnlyTheNewestLevelUnlocksAnother)
-{
-    const struct {
-        std::string scene, key;
-        int before, after;
-    } cases[] = {{"77", "Level", 77, 78}, {"77", "Level", 80, 80}, {"Z77", "BonusLevel", 77, 78}, {"Z77", "Level", 77, 77}};
-    for (const auto& expected : cases) {
-        Session game = plainLevel(expected.scene, {expected.key + "=" + std::to_string(expected.before)});
-        winWith(game, 1);
-        const bool unlocks = expected.after != expected.before;
-        EXPECT_EQ(stored(expected.key), expected.after);
-        EXPECT_EQ(preferences().flushCount(), unlocks ? 1 : 0);
-        EXPECT_EQ(static_cast<bool>(AvatarToNextLevelMover::Instance()), unlocks);
+    TEST(Food, ADateInTheFarFutureDoesNotStarveThePlayer)
+    {
+        Session game({.stored = {"Level=2", "FullRecharge=Fri, 31 Dec 9999 00:00:00 GMT"}});
+        game.frames();
+        game.moveClock(31 * 60);
+        game.frames();
+        EXPECT_EQ(food(), 1);
     }
-}
 
-TEST(StoredValues, HoweverBadLeaveTheGamePlayable)
-{
-    for (const std::string value : {"-2147483648", "-1", "2147483647", "many"}) {
-        SCOPED_TRACE(value);
-        std::vector<std::string> store;
-        for (const char* key : {"Level", "BonusLevel", "Coins", "MetaAP", "Tier", "Reward", "Reward77", "FullRecharge"})
-            store.push_back(key + ("=" + value));
-        Session game = plainLevel("77", store);
-        winWith(game, 12);
-        game.wait(5);
-        EXPECT_GE(CoinsManager::Instance()->iVisibleCurrentCoins(), 0);
-        EXPECT_THAT(stored("MetaAP"), testing::AllOf(testing::Ge(0), testing::Lt(11)));
+    TEST(Rewards, AreBookedAtOnceAndThenShown)
+    {
+        const struct {
+            std::vector<std::string> store;
+            int energy, pool, best, coins, food;
+            std::string line;
+        } cases[] = {
+            {{}, 5, 5, 5, 0, 0, ""},
+            {{"Reward77=5"}, 7, 2, 7, 0, 0, ""},
+            {{"Reward77=7"}, 3, 0, 7, 0, 0, ""},
+            {{}, 8, 0, 8, 1, 0, "You earned 1 coin!"},
+            {{"MetaAP=7"}, 10, 1, 10, 1, 1, "You earned 1 coin and 1 food!"},
+            {{"MetaAP=10", "Tier=6", "Reward=8"}, 12, 0, 12, 1, 1, "You earned 1 food and 1 coin!"},
+            {{"MetaAP=10", "Tier=6", "Reward=3"}, 12, 0, 12, 0, 2, "You earned 2 food!"},
+        };
+        for (auto expected : cases) {
+            SCOPED_TRACE(testing::PrintToString(expected.store));
+            expected.store.push_back(c_noFood);
+            Session game = plainLevel("77", expected.store);
+            winWith(game, expected.energy);
+            EXPECT_EQ(stored("MetaAP"), expected.pool);
+            EXPECT_EQ(stored("Reward77"), expected.best);
+            EXPECT_EQ(food(), expected.food);
+            EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), 0);
 
-        game.clickButton("WinButtonsScript.backToMenu");
-        game.wait(1);
-        EXPECT_TRUE(isPressable("Level1"));
-        EXPECT_THAT(game.complaints(), IsEmpty());
+            game.wait(5);
+            EXPECT_EQ(ActionPointsManager::Instance()->actionPoints, 0);
+            EXPECT_EQ(MetaAPManager::Instance()->iVisibleMetaAP(), expected.pool);
+            EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), expected.coins);
+            EXPECT_EQ(objectNamed("EarnedText").get<UiText>()->text(), expected.line);
+            EXPECT_THAT(game.complaints(), IsEmpty());
+        }
     }
-}
+
+    TEST(Rewards, OnlyTheNewestLevelUnlocksAnother)
+    {
+        const struct {
+            std::string scene, key;
+            int before, after;
+        } cases[] = {
+            {"77", "Level", 77, 78}, {"77", "Level", 80, 80}, {"Z77", "BonusLevel", 77, 78}, {"Z77", "Level", 77, 77}};
+        for (const auto& expected : cases) {
+            Session game = plainLevel(expected.scene, {expected.key + "=" + std::to_string(expected.before)});
+            winWith(game, 1);
+            const bool unlocks = expected.after != expected.before;
+            EXPECT_EQ(stored(expected.key), expected.after);
+            EXPECT_EQ(preferences().flushCount(), unlocks ? 1 : 0);
+            EXPECT_EQ(static_cast<bool>(AvatarToNextLevelMover::Instance()), unlocks);
+        }
+    }
+
+    TEST(StoredValues, HoweverBadLeaveTheGamePlayable)
+    {
+        for (const std::string value : {"-2147483648", "-1", "2147483647", "many"}) {
+            SCOPED_TRACE(value);
+            std::vector<std::string> store;
+            for (const char* key :
+                {"Level", "BonusLevel", "Coins", "MetaAP", "Tier", "Reward", "Reward77", "FullRecharge"})
+                store.push_back(key + ("=" + value));
+            Session game = plainLevel("77", store);
+            winWith(game, 12);
+            game.wait(5);
+            EXPECT_GE(CoinsManager::Instance()->iVisibleCurrentCoins(), 0);
+            EXPECT_THAT(stored("MetaAP"), testing::AllOf(testing::Ge(0), testing::Lt(11)));
+
+            game.clickButton("WinButtonsScript.backToMenu");
+            game.wait(1);
+            EXPECT_TRUE(isPressable("Level1"));
+            EXPECT_THAT(game.complaints(), IsEmpty());
+        }
+    }
 
 }
 }

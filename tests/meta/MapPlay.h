@@ -41,7 +41,10 @@ inline void arriveWithMover(Session& game, std::string_view mover)
 }
 
 /// A session in an empty scene, from which to come to the map.
-inline Session beforeMap(std::vector<std::string> store) { return playScene("objects: []", {.stored = std::move(store)}); }
+inline Session beforeMap(std::vector<std::string> store)
+{
+    return playScene("objects: []", {.stored = std::move(store)});
+}
 
 /// A plain level of that name, independent of the campaign's.
 inline Session plainLevel(std::string name, std::vector<std::string> store)

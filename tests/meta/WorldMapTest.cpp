@@ -167,16 +167,16 @@ namespace {
     }
 
     TEST(Story, AScrapThatTheChartLacksIsSkipped)
-{
-    Session game({.stored = {"Level=30"}});
-    world().spawn("Mover");
-    game.frames();
-    InteractiveMapManager::Instance()->fillInteractiveMapPart(1);
-    EXPECT_TRUE(reaches(game, "30"));
-    EXPECT_THAT(game.complaints(), IsEmpty());
-}
+    {
+        Session game({.stored = {"Level=30"}});
+        world().spawn("Mover");
+        game.frames();
+        InteractiveMapManager::Instance()->fillInteractiveMapPart(1);
+        EXPECT_TRUE(reaches(game, "30"));
+        EXPECT_THAT(game.complaints(), IsEmpty());
+    }
 
-TEST(Story, HelpFitsTheProgress)
+    TEST(Story, HelpFitsTheProgress)
     {
         for (const auto& [level, words] :
             {std::pair("4", "Glass is free"), {"5", "Glowing tiles"}, {"99", "Tock is whole"}}) {

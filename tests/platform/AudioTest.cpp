@@ -30,7 +30,8 @@ TEST(Sounds, ReachTheMixerUnlessSwitchedOff)
         const char* music;
         bool audible;
     };
-    for (const Case& setting : {Case {"Sound=1", "Music=0", true}, {"Sound=0", "Music=1", true}, {"Sound=0", "Music=0", false}}) {
+    for (const Case& setting :
+        {Case {"Sound=1", "Music=0", true}, {"Sound=0", "Music=1", true}, {"Sound=0", "Music=0", false}}) {
         const std::unique_ptr<Mixer> mixer = Mixer::openLoopback();
         ASSERT_TRUE(mixer);
         Session session({.stored = {setting.sound, setting.music}, .audio = mixer.get()});

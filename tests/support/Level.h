@@ -14,7 +14,10 @@ inline int energy() { return ActionPointsManager::Instance()->actionPoints; }
 inline GameManager::GameState gameState() { return GameManager::Instance()->eGameState(); }
 inline Vec3 cell(int column, int row) { return board().v3CellCenter({column, row}); }
 inline Vec3 avatarCell() { return board().v3ClosestGridPos(AStarAI::Instance()->position()); }
-inline Handle<Object> nodeAt(Vec3 place) { return TilePathfinding::Instance()->transFindNodeWithExactCoordinates(place); }
+inline Handle<Object> nodeAt(Vec3 place)
+{
+    return TilePathfinding::Instance()->transFindNodeWithExactCoordinates(place);
+}
 
 /// A session on a small board that is exactly as drawn: no maze, no random pieces, no intro, and the camera at rest.
 class DrawnLevel : public Session {
@@ -51,7 +54,8 @@ private:
         for (const std::string& row : setup.rows)
             picture += row + "\\n";
         const bool hasTreasure = picture.find('T') != std::string::npos;
-        sharedAssets().defineScene("Test", fmt::format(R"(
+        sharedAssets().defineScene("Test",
+            fmt::format(R"(
 base: Level
 board: {{picture: "{}", maze: false, legend: {{{}}}}}
 script: [{}]
@@ -59,7 +63,9 @@ set:
   GridBuilder: {{resourceFieldCount: 0, m_iLineRemoverTiles: 0, {}{}}}
   ActionPointsManager: {{initialPoints: {}}}
   CameraManager: {{m_bShowIntro: false}}
-)", picture, setup.legend, setup.script, hasTreasure ? "" : "treasureCount: 0, ", setup.builder, setup.energy));
+)",
+                picture, setup.legend, setup.script, hasTreasure ? "" : "treasureCount: 0, ", setup.builder,
+                setup.energy));
         return {.scene = "Test"};
     }
 };

@@ -268,8 +268,8 @@ void BotPlanner::imagine(const Tool& tool, size_t direction, Cells& cells) const
     }
     case Tool::Kind::Frog:
         // It bursts on the avatar, who has just come from that side.
-        if (const auto line = lineFrom(tool.cell, direction);
-            !line.empty() && line.front() != m_routes[tool.cell].previous && cells[line.front()].content != Content::Goal)
+        if (const auto line = lineFrom(tool.cell, direction); !line.empty()
+            && line.front() != m_routes[tool.cell].previous && cells[line.front()].content != Content::Goal)
             cells[line.front()].cost = tool.wornCost;
         break;
     case Tool::Kind::LineRemover:
@@ -397,7 +397,8 @@ std::optional<size_t> BotPlanner::chooseCover() const
 
 std::optional<size_t> BotPlanner::nearestFreeTile() const
 {
-    return nearest([](const Cell& cell, const Route& route) { return cell.hasTile && route.peak <= 0 && !route.disturbs; });
+    return nearest(
+        [](const Cell& cell, const Route& route) { return cell.hasTile && route.peak <= 0 && !route.disturbs; });
 }
 
 BotPlanner::Move BotPlanner::nextMove() const

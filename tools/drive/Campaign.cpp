@@ -47,8 +47,8 @@ namespace {
             for (const std::string& complaint : m_session.complaints())
                 faults.append(Data::text(complaint));
             m_session.runtime().quit();
-            return Data::map({{"won", m_won}, {"attempts", Data::number(m_attempts)}, {"replaysForCoins", Data::number(m_replays)},
-                {"store", preferences().toData()}, {"faults", faults}});
+            return Data::map({{"won", m_won}, {"attempts", Data::number(m_attempts)},
+                {"replaysForCoins", Data::number(m_replays)}, {"store", preferences().toData()}, {"faults", faults}});
         }
 
     private:
@@ -76,8 +76,10 @@ namespace {
                     throw std::runtime_error(bot.complaint());
                 m_session.wait(c_rewardTime);
                 if (outcome == Bot::Outcome::Won)
-                    return leaveBy(AvatarToNextLevelMover::Instance() && m_session.findButton("WinButtonsScript.nextLevel")
-                            ? "WinButtonsScript.nextLevel" : "WinButtonsScript.backToMenu");
+                    return leaveBy(
+                        AvatarToNextLevelMover::Instance() && m_session.findButton("WinButtonsScript.nextLevel")
+                            ? "WinButtonsScript.nextLevel"
+                            : "WinButtonsScript.backToMenu");
                 leaveBy("LoseScreen.restart");
             }
             throw std::runtime_error("the level is lost again and again");
@@ -119,9 +121,11 @@ namespace {
                     m_session.wait(1.5f);
                     screenshot("map");
                     Bot(m_session).tapThrough();
-                } else if (!AvatarToNextLevelMover::Instance() && !NarrationManager::Instance()->bNarrationMode() && !PendingLaunch::isPending()) {
+                } else if (!AvatarToNextLevelMover::Instance() && !NarrationManager::Instance()->bNarrationMode()
+                    && !PendingLaunch::isPending()) {
                     // The avatar's last steps follow the mover's end.
-                    if (!m_session.waitUntil([] { return !onMap() || PendingLaunch::isPending(); }, 2) && !waitOutHunger())
+                    if (!m_session.waitUntil([] { return !onMap() || PendingLaunch::isPending(); }, 2)
+                        && !waitOutHunger())
                         return;
                 }
             }
@@ -154,7 +158,8 @@ namespace {
             const Vec2 size = screen().size();
             for (int swipes = 0; swipes < 6; ++swipes) {
                 const Vec2 pixel = button.get<UiRect>()->screenRect().center();
-                if (const Handle<Object> hit = ui().hitTest(pixel); Rect {0, 0, size.x, size.y}.contains(pixel) && hit && hit->getAbove<UiButton>() == button.get<UiButton>())
+                if (const Handle<Object> hit = ui().hitTest(pixel); Rect {0, 0, size.x, size.y}.contains(pixel) && hit
+                    && hit->getAbove<UiButton>() == button.get<UiButton>())
                     return m_session.tap(pixel);
                 swipe(pixel.y > size.y / 2 ? -1 : 1);
             }
@@ -176,7 +181,8 @@ namespace {
         {
             constexpr int price = 3;
             std::vector<Data> levels = m_won.items();
-            std::ranges::stable_sort(levels, {}, [](const Data& level) { return preferences().getInt("Reward" + level.asText(), 0); });
+            std::ranges::stable_sort(
+                levels, {}, [](const Data& level) { return preferences().getInt("Reward" + level.asText(), 0); });
             for (; preferences().getInt("Coins", 0) < price; ++m_replays) {
                 if (m_replays >= 3 * std::ssize(levels))
                     throw std::runtime_error("the bonus world's price is out of reach");

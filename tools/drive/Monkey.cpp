@@ -89,7 +89,8 @@ namespace {
             const Handle<CameraManager> camera = CameraManager::Instance();
             if (!camera || !camera->transPlayer())
                 return pressButton();
-            const Vec3 cell = camera->transPlayer()->position() + Vec3 {m_random.integer(-2, 3), 0, m_random.integer(-2, 3)};
+            const Vec3 cell
+                = camera->transPlayer()->position() + Vec3 {m_random.integer(-2, 3), 0, m_random.integer(-2, 3)};
             send("tap-world {:.2f} {:.2f}", cell.x, cell.z);
         }
 
@@ -141,11 +142,13 @@ namespace {
             m_session.sounds.clear();
 
             if (const Handle<ActionPointsManager> energy = ActionPointsManager::Instance())
-                require(energy->actionPoints >= 0 && energy->actionPoints <= ActionPointsManager::c_maxActionPoints, "energy is out of range");
+                require(energy->actionPoints >= 0 && energy->actionPoints <= ActionPointsManager::c_maxActionPoints,
+                    "energy is out of range");
             require(preferences().getInt("Coins", 0) >= 0, "coins are negative");
             for (const Handle<Object>& root : world().roots()) {
                 if (const Handle<FoodManager> food = root->get<FoodManager>())
-                    require(food->iCurrentFood() >= 0 && food->iCurrentFood() <= FoodManager::c_iMaxFood, "food is out of range");
+                    require(food->iCurrentFood() >= 0 && food->iCurrentFood() <= FoodManager::c_iMaxFood,
+                        "food is out of range");
             }
             for (const Handle<Object>& object : world().allObjects()) {
                 const Mat4& m = object->matrix();
@@ -181,7 +184,8 @@ namespace {
             options.scene = scenes[random.integer(0, 6) == 0 ? 0 : random.index(scenes.size())];
         options.seed = static_cast<uint64_t>(random.integer(0, INT32_MAX));
         const int level = std::atoi(options.scene.c_str()); // NOLINT(cert-err34-c): 0 suits the other scenes
-        const std::string progress[] = {fmt::format("Level={}", level > 0 ? level : random.integer(1, 32)), fmt::format("Coins={}", random.integer(0, 5))};
+        const std::string progress[] = {fmt::format("Level={}", level > 0 ? level : random.integer(1, 32)),
+            fmt::format("Coins={}", random.integer(0, 5))};
         options.stored.insert(options.stored.begin(), std::begin(progress), std::end(progress));
         return options;
     }
@@ -197,15 +201,17 @@ Data monkey(const SessionOptions& options, int events, std::ostream& replays)
         const SessionOptions start = startingPoint(options, random);
         MonkeyRun run(start);
         std::string failure;
-        for (const int end = std::min(events, played + c_eventsPerRun); played < end && failure.empty() && !run.hasQuit(); ++played) {
+        for (const int end = std::min(events, played + c_eventsPerRun);
+             played < end && failure.empty() && !run.hasQuit(); ++played) {
             scenes.insert(world().sceneName());
             failure = run.playEvent();
         }
         if (failure.empty())
             continue;
         ++failures;
-        replays << fmt::format("# {}\n# terravow-drive run --scene {} --seed {} --size {}x{} --dpi {} --set {}\n{}", failure, start.scene,
-            start.seed, start.screen.width, start.screen.height, start.screen.density.x, fmt::join(start.stored, " --set "), run.script());
+        replays << fmt::format("# {}\n# terravow-drive run --scene {} --seed {} --size {}x{} --dpi {} --set {}\n{}",
+            failure, start.scene, start.seed, start.screen.width, start.screen.height, start.screen.density.x,
+            fmt::join(start.stored, " --set "), run.script());
     }
 
     Data names = Data::list();

@@ -61,7 +61,8 @@ namespace {
             const float duration = cell.hasTile ? c_stayForDig : stepTime;
             for (float passed = 0; passed < duration; passed += c_timeStep) {
                 const Vec3 avatar = blend(place, next, passed / duration);
-                const auto hits = [&](const Saw& saw) { return distance(saw.positionIn(time + passed), avatar) < c_safeDistance; };
+                const auto hits
+                    = [&](const Saw& saw) { return distance(saw.positionIn(time + passed), avatar) < c_safeDistance; };
                 if (std::ranges::any_of(saws, hits))
                     return false;
             }
@@ -75,7 +76,8 @@ namespace {
 Move clearOfSaws(Vec3 start, Move move)
 {
     const std::vector<Saw> saws = lookAtSaws();
-    const auto isOnLane = [&](Vec3 cell) { return std::ranges::any_of(saws, [&](const Saw& saw) { return saw.passes(cell); }); };
+    const auto isOnLane
+        = [&](Vec3 cell) { return std::ranges::any_of(saws, [&](const Saw& saw) { return saw.passes(cell); }); };
 
     const auto entry = std::ranges::find_if(move, isOnLane, &BotPlanner::Cell::center);
     if (isOnLane(start) || entry == move.end())

@@ -60,7 +60,8 @@ namespace {
             checkEach(AudioClip::c_folder, [&](const Data& name) { from.get<AudioClip>(name); });
             checkEach(AnimationSet::c_folder, [&](const Data& name) { from.get<AnimationSet>(name); });
 
-            checkEach(Template::c_folder, [&](const Data& name) { noteNested(from.definition(Template::c_folder, name)); });
+            checkEach(
+                Template::c_folder, [&](const Data& name) { noteNested(from.definition(Template::c_folder, name)); });
             for (const std::string& scene : from.sceneNames())
                 attempt([&] { noteNested(from.sceneDocument(scene)); });
             // A nested template may refer to things around it, so it is checked wherever it is used.

@@ -29,7 +29,10 @@ namespace {
     }
 
     /// Even in pitch, not in hertz.
-    float glide(Vec2 range, float share) { return range.x == range.y ? range.x : range.x * std::pow(range.y / range.x, share); }
+    float glide(Vec2 range, float share)
+    {
+        return range.x == range.y ? range.x : range.x * std::pow(range.y / range.x, share);
+    }
 
     /// A gentle two-pole filter.
     struct LowPass {
@@ -85,7 +88,8 @@ namespace {
                 if (m_highpass.x > 0)
                     sample -= high.apply(sample, glide(m_highpass, share));
                 const float flutter = (1 + std::cos(2 * c_pi * m_tremolo * time)) / 2;
-                const float ends = unblend(0, m_attack, time) * unblend(0, std::min(c_release, length / 2), length - time);
+                const float ends
+                    = unblend(0, m_attack, time) * unblend(0, std::min(c_release, length / 2), length - time);
                 samples[i] = sample * m_gain * flutter * ends * std::exp(-m_decay * time);
             }
             return samples;
@@ -143,11 +147,12 @@ namespace {
 
         void addLayer(const Data& layer)
         {
-            layer.allowOnly({"wave", "pitch", "length", "at", "attack", "decay", "gain", "lowpass", "highpass", "vibrato", "tremolo",
-                "partials", "notes", "step", "ring", "pan"});
+            layer.allowOnly({"wave", "pitch", "length", "at", "attack", "decay", "gain", "lowpass", "highpass",
+                "vibrato", "tremolo", "partials", "notes", "step", "ring", "pan"});
             if (layer.find("notes"))
                 return addTune(layer);
-            const Samples sound = Instrument(layer).play(pairOr(layer, "pitch", c_concertA), layer["length"].asFloat(), m_noise);
+            const Samples sound
+                = Instrument(layer).play(pairOr(layer, "pitch", c_concertA), layer["length"].asFloat(), m_noise);
             add(sound, toSamples(layer.floatOr("at", 0)), 0);
         }
 
@@ -185,9 +190,11 @@ namespace {
                     steps.push_back(word);
             }
             const double step = layer["step"].asFloat();
-            const size_t count = m_loop > 0 && step > 0 ? static_cast<size_t>(std::lround(m_loop / c_rate / step)) : steps.size();
+            const size_t count
+                = m_loop > 0 && step > 0 ? static_cast<size_t>(std::lround(m_loop / c_rate / step)) : steps.size();
             if (steps.empty() || count % steps.size() != 0)
-                layer.fail("expected the loop to hold a whole number of these " + std::to_string(steps.size()) + " steps");
+                layer.fail(
+                    "expected the loop to hold a whole number of these " + std::to_string(steps.size()) + " steps");
 
             const Instrument instrument(layer);
             for (size_t i = 0; i < count; ++i) {
@@ -200,8 +207,10 @@ namespace {
                 const auto length = static_cast<float>(held * step + layer.floatOr("ring", 0));
                 std::istringstream chord(word);
                 for (std::string note; std::getline(chord, note, '+');) {
-                    const Vec2 pitch = note == "x" ? pairOr(layer, "pitch", c_concertA) : Vec2(frequencyOf(note, layer));
-                    add(instrument.play(pitch, length, m_noise), toSamples(layer.floatOr("at", 0) + i * step), layer.floatOr("pan", 0));
+                    const Vec2 pitch
+                        = note == "x" ? pairOr(layer, "pitch", c_concertA) : Vec2(frequencyOf(note, layer));
+                    add(instrument.play(pitch, length, m_noise), toSamples(layer.floatOr("at", 0) + i * step),
+                        layer.floatOr("pan", 0));
                 }
             }
         }

@@ -58,7 +58,8 @@ void RandomSpawner::SpawnRandomExtraByTap(Vec3 position, bool _bOnlyCompanion)
 void RandomSpawner::SpawnPreDeterminedExtra(Vec3 position, const Template* _goPrefab)
 {
     const Vec3 cell = flat(position);
-    if (!ResourceFieldManager::Instance()->bIsResourceFieldAtPos(cell) && !TreasureManager::Instance()->bIsTreasureOnPos(cell))
+    if (!ResourceFieldManager::Instance()->bIsResourceFieldAtPos(cell)
+        && !TreasureManager::Instance()->bIsTreasureOnPos(cell))
         world().spawn(_goPrefab, cell);
 }
 

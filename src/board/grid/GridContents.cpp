@@ -12,8 +12,8 @@
 #include "core/PrefabManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
-#include "view/pointers/ArrowsManager.h"
 #include "view/camera/CameraManager.h"
+#include "view/pointers/ArrowsManager.h"
 
 namespace tv {
 
@@ -179,7 +179,8 @@ void GridBuilder::drawTreasureCells(int remaining, int count)
 
 void GridBuilder::chooseTreasureCellsAmongFree(int remaining)
 {
-    // The restarts have used up cells that hold nothing. Without them a level could end up with no treasure and no exit.
+    // The restarts have used up cells that hold nothing. Without them a level could end up with no treasure and no
+    // exit.
     treasurePositions = cellsThatTakeTiles();
     for (const Handle<Object>& treasure : m_lPrePlacedTreasures)
         std::erase(treasurePositions, cellOf(*treasure));
@@ -223,7 +224,8 @@ void GridBuilder::placeResourceFields()
 
     resourceFieldPositions = cellsThatTakeTiles();
     std::erase_if(resourceFieldPositions, [&](Vec2 cell) {
-        return contains(gridPositionz, cell) || isStartCell(cell) || findAt(m_lPrePlacedResourceFields, v3CellCenter(cell));
+        return contains(gridPositionz, cell) || isStartCell(cell)
+            || findAt(m_lPrePlacedResourceFields, v3CellCenter(cell));
     });
 
     for (int placed = 0; placed < resourceFieldCount; ++placed) {

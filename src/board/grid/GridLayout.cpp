@@ -137,7 +137,8 @@ void GridBuilder::checkToRemoveNearbyWalls(Vec3 _v3Pos, bool _bIgnoreOuterWalls)
 {
     for (const Vec3 direction : c_edgeDirections) {
         const Vec3 aboveNeighbour = _v3Pos + direction * cellSize() + MainMediator::v3RayCastHeight();
-        if (!_bIgnoreOuterWalls || physics().castRay(aboveNeighbour, c_down, MainMediator::fRayCastDist(), c_groundLayer))
+        if (!_bIgnoreOuterWalls
+            || physics().castRay(aboveNeighbour, c_down, MainMediator::fRayCastDist(), c_groundLayer))
             destroyWallAt(_v3Pos + direction * (cellSize() / 2), walls);
     }
 }
@@ -154,7 +155,8 @@ void GridBuilder::manageHoleWalls(Vec3 _upperLeft)
         const Vec2 place = WorldPosToGridPos(edge, _upperLeft) + 0.5f;
         const Vec2 size(gridSizeX, gridSizeY);
         const bool onOutline = place.x == 0 || place.y == 0 || place.x == size.x || place.y == size.y;
-        const bool betweenHoles = std::ranges::count_if(edges, [&](Vec3 other) { return nearlyEqual(other, edge); }) > 1;
+        const bool betweenHoles
+            = std::ranges::count_if(edges, [&](Vec3 other) { return nearlyEqual(other, edge); }) > 1;
         if (onOutline)
             destroyWallAt(edge, outerWalls);
         else if (betweenHoles)

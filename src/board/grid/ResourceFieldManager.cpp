@@ -78,10 +78,7 @@ void ResourceFieldManager::UpdateResourceFields(Object& harvestedResourceField)
     }
 }
 
-void AreaTrigger::describe(Description<AreaTrigger>& d)
-{
-    d.required("m_animator", &AreaTrigger::m_animator);
-}
+void AreaTrigger::describe(Description<AreaTrigger>& d) { d.required("m_animator", &AreaTrigger::m_animator); }
 
 void AreaTrigger::onTriggerEnter(Collider& other)
 {

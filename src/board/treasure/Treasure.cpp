@@ -8,9 +8,9 @@
 #include "platform/render/Drawables.h"
 #include "platform/scene/Scene.h"
 #include "scripting/Triggers.h"
-#include "view/pointers/ArrowsManager.h"
 #include "view/camera/CameraManager.h"
 #include "view/energy/DisplayPointChange.h"
+#include "view/pointers/ArrowsManager.h"
 
 namespace tv {
 

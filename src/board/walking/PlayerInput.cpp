@@ -23,10 +23,7 @@ namespace {
     constexpr float c_shadowLift = 0.05f;
 }
 
-void WaypointMarker::describe(Description<WaypointMarker>& d)
-{
-    d.required("m_goMarker", &WaypointMarker::m_goMarker);
-}
+void WaypointMarker::describe(Description<WaypointMarker>& d) { d.required("m_goMarker", &WaypointMarker::m_goMarker); }
 
 void WaypointMarker::activate(Vec3 _v3Position)
 {

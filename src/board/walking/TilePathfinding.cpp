@@ -54,9 +54,8 @@ namespace {
     public:
         void note(Pool others, size_t traceLength)
         {
-            std::erase_if(others, [&](const WeightedPathNode* node) {
-                return node->m_iWeight < c_penalisedWeight || isKnown(node);
-            });
+            std::erase_if(others,
+                [&](const WeightedPathNode* node) { return node->m_iWeight < c_penalisedWeight || isKnown(node); });
             for (WeightedPathNode* node : lightestOf(std::move(others)))
                 m_stack.push_back({node, traceLength});
         }
@@ -158,7 +157,8 @@ TilePathfinding::Nodes TilePathfinding::lFindAdjacentNodesWithCoordinates(Vec3 _
 
 void TilePathfinding::dropTried(Nodes& nodes) const
 {
-    std::erase_if(nodes, [&](const Handle<Object>& node) { return contains(m_lTargetsAlreadyTried, node->position()); });
+    std::erase_if(
+        nodes, [&](const Handle<Object>& node) { return contains(m_lTargetsAlreadyTried, node->position()); });
 }
 
 Pool TilePathfinding::lFindAdjacentWeightedNodes(Vec3 _v3Coordinates, const Pool& _lAllNodes)
@@ -174,15 +174,16 @@ Pool TilePathfinding::lFindAdjacentWeightedNodes(Vec3 _v3Coordinates, const Pool
 
 WeightedPathNode* TilePathfinding::findWeightedPathNode(Vec3 _v3Coordinates, const Pool& _lWeightedPathNodes)
 {
-    const auto found = std::ranges::find_if(
-        _lWeightedPathNodes, [&](const WeightedPathNode* node) { return nearlyEqual(node->m_v3Position, _v3Coordinates); });
+    const auto found = std::ranges::find_if(_lWeightedPathNodes,
+        [&](const WeightedPathNode* node) { return nearlyEqual(node->m_v3Position, _v3Coordinates); });
     return found == _lWeightedPathNodes.end() ? nullptr : *found;
 }
 
 Pool TilePathfinding::openNeighbours(const WeightedPathNode& from, const Pool& pool)
 {
     Pool open = lFindAdjacentWeightedNodes(from.m_v3Position, pool);
-    std::erase_if(open, [&](const WeightedPathNode* to) { return bIsStepBlocked(from.m_v3Position, to->m_v3Position); });
+    std::erase_if(
+        open, [&](const WeightedPathNode* to) { return bIsStepBlocked(from.m_v3Position, to->m_v3Position); });
     return open;
 }
 

@@ -16,10 +16,7 @@ TV_COMPONENT(ToggleFPS, Component);
 /// In the order of `FPSMode`.
 constexpr std::array c_frameRates {15, 30, 60};
 
-void DebugText::describe(Description<DebugText>& d)
-{
-    d.required("m_text", &DebugText::m_text);
-}
+void DebugText::describe(Description<DebugText>& d) { d.required("m_text", &DebugText::m_text); }
 
 void TestTextBla::onFrame() { m_text->setText(GameManager::Instance()->bIsPaused() ? "True" : "False"); }
 

@@ -77,8 +77,8 @@ void ACSHelper::increaseEnergyConsumed(int _iEnergy)
     m_i0 += _iEnergy == 0;
     m_i1 += _iEnergy == 1;
     m_i2 += _iEnergy == 2;
-    logInfo("Tiles: {} --- Energy: {} // Tile0: {} - Tile 1: {} - Tile 2: {}", m_iTilesDestroyed, m_iEnergyConsumed, m_i0,
-        m_i1, m_i2);
+    logInfo("Tiles: {} --- Energy: {} // Tile0: {} - Tile 1: {} - Tile 2: {}", m_iTilesDestroyed, m_iEnergyConsumed,
+        m_i0, m_i1, m_i2);
 }
 
 }

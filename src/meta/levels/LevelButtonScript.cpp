@@ -30,7 +30,10 @@ std::string LevelButtonScript::findFault(Assets& from) const
 
 void LevelButtonScript::onCreate() { updateLevelText(); }
 
-void LevelButtonScript::updateLevelText() { buttonText->setText(m_strOverrideText.empty() ? level : m_strOverrideText); }
+void LevelButtonScript::updateLevelText()
+{
+    buttonText->setText(m_strOverrideText.empty() ? level : m_strOverrideText);
+}
 
 void LevelButtonScript::loadLevel(Handle<UiButton> _levelButton)
 {

@@ -22,7 +22,10 @@ void RateUsPopupManager::describe(Description<RateUsPopupManager>& d)
     d.operation("sendFeedback", &RateUsPopupManager::sendFeedback);
 }
 
-std::string RateUsPopupManager::MyEscapeURL(const std::string& url) { return CommandWriteFeedbackMail::MyEscapeURL(url); }
+std::string RateUsPopupManager::MyEscapeURL(const std::string& url)
+{
+    return CommandWriteFeedbackMail::MyEscapeURL(url);
+}
 
 static void storeAnswer(bool askAgain)
 {

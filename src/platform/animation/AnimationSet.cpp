@@ -18,9 +18,9 @@ namespace {
         size_t count;
     };
 
-    constexpr Suffix c_suffixes[] = {{".position.x", 0, 1}, {".position.y", 1, 1}, {".position.z", 2, 1}, {".rotation.x", 3, 1},
-        {".rotation.y", 4, 1}, {".rotation.z", 5, 1}, {".scale.x", 6, 1}, {".scale.y", 7, 1}, {".scale.z", 8, 1}, {".scale", 6, 3},
-        {".opacity", 9, 1}};
+    constexpr Suffix c_suffixes[] = {{".position.x", 0, 1}, {".position.y", 1, 1}, {".position.z", 2, 1},
+        {".rotation.x", 3, 1}, {".rotation.y", 4, 1}, {".rotation.z", 5, 1}, {".scale.x", 6, 1}, {".scale.y", 7, 1},
+        {".scale.z", 8, 1}, {".scale", 6, 3}, {".opacity", 9, 1}};
 
     template<class Item> size_t indexOf(const std::vector<Item>& items, const std::string& name, const Data& where)
     {
@@ -48,7 +48,8 @@ namespace {
 
     void readTrack(const Data& data, Assets& assets, AnimationSet::State& state, std::vector<std::string>& targets)
     {
-        const auto* suffix = std::ranges::find_if(c_suffixes, [&](const Suffix& s) { return data.key().ends_with(s.text); });
+        const auto* suffix
+            = std::ranges::find_if(c_suffixes, [&](const Suffix& s) { return data.key().ends_with(s.text); });
         if (suffix == std::end(c_suffixes))
             data.fail("expected Object.position.x, Object.rotation.y, Object.scale, Object.opacity or the like");
         std::string name = data.key().substr(0, data.key().size() - suffix->text.size());
@@ -59,7 +60,8 @@ namespace {
             targets.push_back(name);
 
         const bool isWave = data.isMap() && data.find("wave");
-        const Curve curve = isWave ? readWave(data, state.length, AnimationSet::c_restPose[suffix->channel]) : read<Curve>(data, assets);
+        const Curve curve = isWave ? readWave(data, state.length, AnimationSet::c_restPose[suffix->channel])
+                                   : read<Curve>(data, assets);
         for (size_t i = 0; i < suffix->count; ++i)
             state.tracks.push_back({target, suffix->channel + i, curve});
     }
@@ -100,7 +102,8 @@ namespace {
             words >> name;
             transition.comparison = '=';
         } else if (words >> transition.comparison) {
-            if (!(words >> transition.threshold) || std::string_view("<=>").find(transition.comparison) == std::string_view::npos)
+            if (!(words >> transition.threshold)
+                || std::string_view("<=>").find(transition.comparison) == std::string_view::npos)
                 data.fail("expected a condition such as 'Speed > 0'");
         }
         transition.parameter = indexOf(set.parameters, name, data);

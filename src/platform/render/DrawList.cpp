@@ -28,35 +28,42 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& matrix, Color color, const 
     }
 }
 
-void DrawList::addQuad(const Sprite* sprite, Vec3 center, Vec3 across, Vec3 upward, Color color, const Material& material)
+void DrawList::addQuad(
+    const Sprite* sprite, Vec3 center, Vec3 across, Vec3 upward, Color color, const Material& material)
 {
     if (color.a <= 0)
         return;
-    const std::array corners {Corner {center - across - upward, {0, 1}, color}, Corner {center - across + upward, {0, 0}, color},
-        Corner {center + across + upward, {1, 0}, color}, Corner {center + across - upward, {1, 1}, color}};
+    const std::array corners {Corner {center - across - upward, {0, 1}, color},
+        Corner {center - across + upward, {0, 0}, color}, Corner {center + across + upward, {1, 0}, color},
+        Corner {center + across - upward, {1, 1}, color}};
     quads.push_back({sprite, corners, material.additive, material.queue, depthOf(center)});
 }
 
-void DrawList::addBillboard(const Sprite* sprite, Vec3 center, Vec2 size, float angle, Color color, const Material& material)
+void DrawList::addBillboard(
+    const Sprite* sprite, Vec3 center, Vec2 size, float angle, Color color, const Material& material)
 {
     const float cosine = std::cos(toRadians(angle)) / 2;
     const float sine = std::sin(toRadians(angle)) / 2;
-    addQuad(sprite, center, (m_right * cosine + m_up * sine) * size.x, (m_up * cosine - m_right * sine) * size.y, color, material);
+    addQuad(sprite, center, (m_right * cosine + m_up * sine) * size.x, (m_up * cosine - m_right * sine) * size.y, color,
+        material);
 }
 
 void DrawList::addRibbon(std::span<const RibbonPoint> points, const Material& material)
 {
     const auto edgeAt = [&](size_t i) {
         const RibbonPoint& point = points[i];
-        const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[std::max<size_t>(i, 1) - 1].position;
+        const Vec3 along
+            = points[std::min(i + 1, points.size() - 1)].position - points[std::max<size_t>(i, 1) - 1].position;
         const Vec3 side = normalized(cross(along, point.position - m_eye)) * (point.width / 2);
         const float u = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-        return std::pair(Corner {point.position - side, {u, 0}, point.color}, Corner {point.position + side, {u, 1}, point.color});
+        return std::pair(
+            Corner {point.position - side, {u, 0}, point.color}, Corner {point.position + side, {u, 1}, point.color});
     };
     for (size_t i = 1; i < points.size(); ++i) {
         const auto [a, b] = edgeAt(i - 1);
         const auto [d, c] = edgeAt(i);
-        quads.push_back({material.texture, {a, b, c, d}, material.additive, material.queue, depthOf(points[0].position)});
+        quads.push_back(
+            {material.texture, {a, b, c, d}, material.additive, material.queue, depthOf(points[0].position)});
     }
 }
 

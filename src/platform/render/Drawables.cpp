@@ -79,7 +79,8 @@ void SpriteRenderer::draw(DrawList& list) const
     if (m_facesCamera)
         list.addBillboard(sprite, position(), m_size * largestScale(object()), 0, color * tint(), material);
     else
-        list.addQuad(sprite, position(), Vec3(matrix[0]) * (m_size.x / 2), Vec3(matrix[2]) * (m_size.y / 2), color * tint(), material);
+        list.addQuad(sprite, position(), Vec3(matrix[0]) * (m_size.x / 2), Vec3(matrix[2]) * (m_size.y / 2),
+            color * tint(), material);
 }
 
 void LineRenderer::describe(Description<LineRenderer>& d)
@@ -99,7 +100,8 @@ Drawable::Bounds LineRenderer::bounds() const
 
 void LineRenderer::draw(DrawList& list) const
 {
-    const DrawList::RibbonPoint ends[] = {{startPoint, startWidth, m_startColor * tint()}, {endPoint, endWidth, m_endColor * tint()}};
+    const DrawList::RibbonPoint ends[]
+        = {{startPoint, startWidth, m_startColor * tint()}, {endPoint, endWidth, m_endColor * tint()}};
     list.addRibbon(ends, material);
 }
 
@@ -159,7 +161,8 @@ void Light::draw(DrawList& list) const
 {
     list.addLight(*this);
     if (flare)
-        list.addBillboard(flare, position(), Vec2(m_flareSize), 0, color.withAlpha(clamp01(intensity)), {.additive = true});
+        list.addBillboard(
+            flare, position(), Vec2(m_flareSize), 0, color.withAlpha(clamp01(intensity)), {.additive = true});
 }
 
 }

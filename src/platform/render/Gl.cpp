@@ -8,7 +8,8 @@ namespace tv::gl {
 GLuint makeProgram(const char* vertexSource, const char* fragmentSource)
 {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair {GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    for (const auto& [kind, source] :
+        {std::pair {GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(static_cast<GLenum>(kind));
         const char* pieces[] = {"#version 300 es\nprecision highp float;\n", source};
         glShaderSource(shader, 2, pieces, nullptr);
@@ -57,7 +58,8 @@ void floatAttribute(GLuint index, GLint count, size_t stride, size_t offset, GLu
 {
     glEnableVertexAttribArray(index);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
-    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(
+        index, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
     glVertexAttribDivisor(index, divisor);
 }
 

@@ -45,7 +45,10 @@ namespace {
         void main() { result = vColor; })";
 
     Vec3 rgbOf(Color color) { return {color.r, color.g, color.b}; }
-    bool isWhollySeeThrough(const DrawList::MeshInstance& instance) { return instance.color.a < 1 || instance.additive; }
+    bool isWhollySeeThrough(const DrawList::MeshInstance& instance)
+    {
+        return instance.color.a < 1 || instance.additive;
+    }
 
     template<class T> void upload(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage)
     {
@@ -63,12 +66,14 @@ MeshPass::MeshPass()
 void MeshPass::setView(const Mat4& viewProjection, const std::vector<const Light*>& lights) const
 {
     const Light defaults;
-    std::array sun {c_defaultSunDirection, Vec3(c_sunStrength), rgbOf(defaults.skyAmbient), rgbOf(defaults.groundAmbient)};
+    std::array sun {
+        c_defaultSunDirection, Vec3(c_sunStrength), rgbOf(defaults.skyAmbient), rgbOf(defaults.groundAmbient)};
     std::vector<Vec4> points;
     for (const Light* light : lights) {
         const Vec3 color = rgbOf(light->color) * light->intensity;
         if (light->kind == Light::Kind::Sun)
-            sun = {light->object().forward(), color * c_sunStrength, rgbOf(light->skyAmbient), rgbOf(light->groundAmbient)};
+            sun = {light->object().forward(), color * c_sunStrength, rgbOf(light->skyAmbient),
+                rgbOf(light->groundAmbient)};
         else if (points.size() < 2 * c_maxPointLights && light->range > 0)
             points.insert(points.end(), {Vec4(light->position(), light->range), Vec4(color, 0)});
     }
@@ -103,7 +108,8 @@ void MeshPass::drawSeeThrough(const std::vector<DrawList::MeshInstance>& meshes)
 
 void MeshPass::drawPieces()
 {
-    const auto batchOf = [](const Piece& piece) { return std::tie(piece.rank, piece.instance->mesh->name(), piece.firstIndex); };
+    const auto batchOf
+        = [](const Piece& piece) { return std::tie(piece.rank, piece.instance->mesh->name(), piece.firstIndex); };
     std::ranges::stable_sort(m_pieces, {}, batchOf);
     m_instances.clear();
     for (const Piece& piece : m_pieces) {
@@ -121,7 +127,8 @@ void MeshPass::drawPieces()
         glBindVertexArray(vertexArrayOf(*piece.instance->mesh));
         glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
         for (GLuint i = 0; i < 5; ++i)
-            gl::floatAttribute(4 + i, i < 4 ? 4 : 2, sizeof(InstanceData), first * sizeof(InstanceData) + i * sizeof(Vec4), 1);
+            gl::floatAttribute(
+                4 + i, i < 4 ? 4 : 2, sizeof(InstanceData), first * sizeof(InstanceData) + i * sizeof(Vec4), 1);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_SHORT,
             reinterpret_cast<void*>(piece.firstIndex * sizeof(uint16_t)), // NOLINT(performance-no-int-to-ptr)
             static_cast<GLsizei>(end - first));

@@ -16,10 +16,7 @@ TV_COMPONENT(CommandFunnel, CommandOnceAtStart);
 TV_COMPONENT(CommandIfRemindRate, CommandAtStart);
 TV_COMPONENT(AdaptSendButtonToContent, Component);
 
-void CommandOpenURL::describe(Description<CommandOpenURL>& d)
-{
-    d.required("m_strURL", &CommandOpenURL::m_strURL);
-}
+void CommandOpenURL::describe(Description<CommandOpenURL>& d) { d.required("m_strURL", &CommandOpenURL::m_strURL); }
 
 void CommandOpenURL::onExecute() { device().openLink(m_strURL); }
 
