@@ -59,7 +59,8 @@ namespace {
             // A tile is dug from the cell before it.
             const Vec3 next = cell.hasTile ? place : cell.center;
             const float duration = cell.hasTile ? c_stayForDig : stepTime;
-            for (float passed = 0; passed < duration; passed += c_timeStep) {
+            for (int step = 0; step * c_timeStep < duration; ++step) {
+                const float passed = step * c_timeStep;
                 const Vec3 avatar = blend(place, next, passed / duration);
                 const auto hits
                     = [&](const Saw& saw) { return distance(saw.positionIn(time + passed), avatar) < c_safeDistance; };
@@ -89,7 +90,8 @@ Move clearOfSaws(Vec3 start, Move move)
         move.erase(refuge + 1, move.end());
     if (isSafe(saws, start, move, 0))
         return move;
-    for (float wait = 0; wait < c_longestWait; wait += c_timeStep) {
+    for (int step = 0; step * c_timeStep < c_longestWait; ++step) {
+        const float wait = step * c_timeStep;
         if (isSafe(saws, start, move, wait) && isSafe(saws, start, move, wait + c_shortestGap))
             return {};
     }

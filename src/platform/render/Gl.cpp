@@ -58,8 +58,8 @@ void floatAttribute(GLuint index, GLint count, size_t stride, size_t offset, GLu
 {
     glEnableVertexAttribArray(index);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
-    glVertexAttribPointer(
-        index, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), start);
     glVertexAttribDivisor(index, divisor);
 }
 
