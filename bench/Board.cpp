@@ -40,7 +40,7 @@ set:
     BENCHMARK(BoardBuild)->Unit(benchmark::kMillisecond);
 
     /// One tile with four sides is left, far from the avatar, so that each side floods nearly the whole board.
-    /// The argument is the share of walls drawn for removal, in percent; 2000 leaves none.
+    /// The argument is the share of walls drawn for removal, in percent; 1000 leaves next to none.
     void SlowestSearch(benchmark::State& state)
     {
         Session session(squareBoard(c_largeBoard, static_cast<float>(state.range(0)) / 100));
@@ -55,7 +55,7 @@ set:
         for (auto _ : state)
             benchmark::DoNotOptimize(TilePathfinding::Instance()->lStartGetPath(target));
     }
-    BENCHMARK(SlowestSearch)->Arg(40)->Arg(2000)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(SlowestSearch)->Arg(40)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
     void LogicPerFrame(benchmark::State& state)
     {

@@ -4,3 +4,4 @@ add_test(NAME Programs.ReportBadInput COMMAND ${CMAKE_SOURCE_DIR}/tests/bad_inpu
 add_test(NAME Campaign.IsWonFromAnEmptySave COMMAND terravow-drive campaign)
 add_test(NAME Window.WinsLevelOneAndKeepsIt COMMAND ${CMAKE_SOURCE_DIR}/tests/window.sh ${CMAKE_BINARY_DIR})
 add_test(NAME Install.RunsFromItsPrefix COMMAND ${CMAKE_SOURCE_DIR}/tests/install.sh ${CMAKE_BINARY_DIR})
+add_test(NAME Bench.StillRuns COMMAND terravow-bench "--benchmark_filter=Board|Search|Logic" --benchmark_min_time=0.001)
