@@ -8,7 +8,7 @@
 namespace tv {
 
 namespace {
-    constexpr int c_atlasSide = 1024;
+    constexpr int c_atlasSide = 1023;
 
     constexpr const char* c_vertexShader = R"(
         layout(location = 0) in vec4 clip;
@@ -24,6 +24,22 @@ namespace {
         in vec4 vColor;
         out vec4 result;
         void main() { result = texture(picture, vUv) * vColor; })";
+
+    /// The software renderer compiles its shaders anew for sides that are powers of two, which stalls the first frame
+    /// that has one. So every texture has odd sides, with its last row and column repeated.
+    Bitmap withOddSides(const Bitmap& bitmap)
+    {
+        Bitmap padded {std::max(bitmap.width | 1, 3), std::max(bitmap.height | 1, 3), {}};
+        padded.pixels.reserve(size_t {4} * padded.width * padded.height);
+        const ptrdiff_t pitch = ptrdiff_t {4} * bitmap.width;
+        for (int y = 0; y < padded.height; ++y) {
+            const auto row = bitmap.pixels.begin() + std::min(y, bitmap.height - 1) * pitch;
+            padded.pixels.insert(padded.pixels.end(), row, row + pitch);
+            for (int x = bitmap.width; x < padded.width; ++x)
+                padded.pixels.insert(padded.pixels.end(), row + pitch - 4, row + pitch);
+        }
+        return padded;
+    }
 
     Bitmap rasteriseOrWhite(const Sprite* sprite, float pixelsPerUnit, std::future<Bitmap>& onItsWay)
     {
@@ -60,8 +76,10 @@ FlatBatch::Texture FlatBatch::textureOf(const Sprite* sprite, float pixelsPerUni
 {
     Picture& picture = m_pictures[{sprite, sprite ? pixelsPerUnit : 1}];
     if (picture.texture == 0) {
-        const Bitmap bitmap = rasteriseOrWhite(sprite, pixelsPerUnit, picture.onItsWay);
+        const Bitmap exact = rasteriseOrWhite(sprite, pixelsPerUnit, picture.onItsWay);
+        const Bitmap bitmap = withOddSides(exact);
         picture.texture = gl::makeTexture();
+        m_usedShares[picture.texture] = Vec2(exact.width, exact.height) / Vec2(bitmap.width, bitmap.height);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
             bitmap.pixels.data());
     }
@@ -80,6 +98,7 @@ void FlatBatch::dropTextures()
     for (const auto& [key, picture] : m_pictures)
         glDeleteTextures(1, &picture.texture);
     m_pictures.clear();
+    m_usedShares.clear();
 }
 
 void FlatBatch::clearGlyphs()
@@ -137,6 +156,10 @@ void FlatBatch::flush()
 {
     if (m_vertices.empty())
         return;
+    if (const auto used = m_usedShares.find(m_texture); used != m_usedShares.end()) {
+        for (Vertex& vertex : m_vertices)
+            vertex.uv *= used->second;
+    }
     glUseProgram(m_program);
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);

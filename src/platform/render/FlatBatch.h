@@ -57,6 +57,8 @@ private:
     Texture m_texture = 0;
 
     std::map<std::pair<const Sprite*, float>, Picture> m_pictures;
+    /// How much of each picture's texture is the picture, and not padding.
+    std::map<Texture, Vec2> m_usedShares;
     Texture m_glyphAtlas = 0;
     std::map<std::tuple<Font*, char32_t, int, int>, GlyphImage> m_glyphs;
     int m_shelfX = 0;

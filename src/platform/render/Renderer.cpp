@@ -12,6 +12,12 @@ namespace tv {
 
 constexpr Color c_skyFloorShade {0.72f, 0.72f, 0.78f};
 
+static void clearDepth()
+{
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void Renderer::draw(const Rect& target, bool withAids)
 {
     if (std::exchange(m_target, target).size() != target.size())
@@ -20,7 +26,6 @@ void Renderer::draw(const Rect& target, bool withAids)
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const Handle<Camera> main = Camera::main();
     const Color background = main ? main->background : c_black;
@@ -45,37 +50,29 @@ void Renderer::useViewport(const Rect& screenPixels) const
     const glm::ivec2 low(glm::round(m_target.min() + screenPixels.min() * scale));
     const glm::ivec2 size(glm::round(screenPixels.size() * scale));
     glViewport(low.x, low.y, size.x, size.y);
-    glScissor(low.x, low.y, size.x, size.y);
 }
 
 void Renderer::drawCamera(const Camera& camera)
 {
     useViewport(camera.pixelRect());
-    clearInset(camera);
+    if (&camera != Camera::main().get())
+        clearDepth();
     collect(camera, Pass::Scene);
     drawList(camera, Pass::Scene);
 }
 
-void Renderer::clearInset(const Camera& camera)
+void Renderer::drawBackground(const Camera& camera)
 {
-    // The main camera's background came with the clear of the whole frame, which is by far the cheapest kind.
-    if (&camera == Camera::main().get())
+    Color top = camera.background.withAlpha(1);
+    Color bottom = top;
+    if (const Handle<Sky> sky = camera.object().get<Sky>(); sky && sky->isLive()) {
+        const auto tint = sky->material.namedColors.find("_Tint");
+        top = (tint == sky->material.namedColors.end() ? sky->material.color : tint->second).withAlpha(1);
+        bottom = top * c_skyFloorShade;
+    } else if (&camera == Camera::main().get()) {
+        // Its colour came with the clear of the whole frame.
         return;
-    glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-}
-
-void Renderer::drawSky(const Camera& camera)
-{
-    const Handle<Sky> sky = camera.object().get<Sky>();
-    if (!sky || !sky->isLive())
-        return;
-    const auto tint = sky->material.namedColors.find("_Tint");
-    const Color top = (tint == sky->material.namedColors.end() ? sky->material.color : tint->second).withAlpha(1);
-    const Color bottom = top * c_skyFloorShade;
+    }
     m_flat.addQuad(m_flat.textureOf(nullptr, 1),
         {{{{-1, -1, 1, 1}, {}, bottom}, {{-1, 1, 1, 1}, {}, top}, {{1, 1, 1, 1}, {}, top},
             {{1, -1, 1, 1}, {}, bottom}}});
@@ -107,7 +104,7 @@ void Renderer::drawList(const Camera& camera, Pass pass)
     glDepthMask(GL_FALSE);
     // At the far plane and after the solids, so that only the part that shows is shaded.
     if (pass == Pass::Scene)
-        drawSky(camera);
+        drawBackground(camera);
     glEnable(GL_BLEND);
     if (pass == Pass::Scene && &camera == Camera::main().get())
         drawCanvases(true);
@@ -146,8 +143,7 @@ void Renderer::drawInFrontOfUi(const Camera& camera, bool withAids)
     if (m_list.meshes.empty() && m_list.quads.empty())
         return;
     useViewport(camera.pixelRect());
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    clearDepth();
     drawList(camera, Pass::InFrontOfUi);
 }
 

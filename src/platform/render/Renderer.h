@@ -19,8 +19,7 @@ private:
     void drawCamera(const Camera& camera);
     void drawInFrontOfUi(const Camera& camera, bool withAids);
     void collect(const Camera& camera, Pass pass);
-    void clearInset(const Camera& camera);
-    void drawSky(const Camera& camera);
+    void drawBackground(const Camera& camera);
     void drawList(const Camera& camera, Pass pass);
     void drawCanvases(bool inWorld);
     void useViewport(const Rect& screenPixels) const;
