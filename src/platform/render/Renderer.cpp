@@ -20,8 +20,12 @@ static void clearDepth()
 
 void Renderer::draw(const Rect& target, bool withAids)
 {
-    if (std::exchange(m_target, target).size() != target.size())
+    if (std::exchange(m_target, target).size() != target.size()) {
         m_flat.dropTextures();
+        // They are rasterised while the driver gets its shaders ready.
+        for (const Handle<Canvas>& canvas : ui().canvases())
+            UiPainter(m_flat, *canvas, target.size()).prefetchAll();
+    }
 
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);

@@ -68,6 +68,16 @@ void UiPainter::paintAll()
     }
 }
 
+void UiPainter::prefetchAll()
+{
+    std::vector<Entry> entries;
+    gather(m_canvas.object(), {}, entries);
+    for (const Entry& entry : entries) {
+        select(entry);
+        prefetchIfLarge(*entry.graphic);
+    }
+}
+
 void UiPainter::prefetchIfLarge(const UiGraphic& graphic)
 {
     const auto* image = dynamic_cast<const UiImage*>(&graphic);

@@ -13,6 +13,8 @@ public:
     UiPainter(FlatBatch& batch, const Canvas& canvas, Vec2 targetSize);
 
     void paintAll();
+    /// Starts on the large pictures without painting anything.
+    void prefetchAll();
 
     /// The part of the picture inside `window`; nine-sliced if the sprite has a border.
     void image(const Sprite* sprite, const Rect& rect, const Rect& window, Color color);
