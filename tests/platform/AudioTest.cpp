@@ -1,6 +1,8 @@
 #include "core/audio/SoundManager.h"
 #include "support/Play.h"
 
+#include <deque>
+
 namespace tv {
 
 static int peakOf(std::span<const int16_t> samples)
@@ -49,6 +51,146 @@ TEST(Sounds, ReachTheMixerUnlessSwitchedOff)
         }
         // The mixer dithers, so its silence is not exactly 0.
         EXPECT_TRUE(setting.audible ? peak > 1000 : peak <= 2) << setting.sound << ' ' << setting.music << ": " << peak;
+    }
+}
+
+namespace {
+
+    /// Runs a session on the loopback mixer and tells which piece of music it mixes.
+    class Listener {
+    public:
+        explicit Listener(std::vector<std::string> stored, std::string scene = {})
+            : m_mixer(Mixer::openLoopback())
+            , m_game({.stored = std::move(stored), .scene = std::move(scene), .audio = m_mixer.get()})
+        {
+        }
+
+        Session& game() { return m_game; }
+
+        /// A piece that starts from here on is looked for from its beginning at this point.
+        void cue() { m_cue = m_rendered; }
+
+        void listen(float seconds)
+        {
+            std::vector<int16_t> samples(2 * c_framesPerTick);
+            for (int tick = 0; tick < static_cast<int>(seconds * c_ticksPerSecond); ++tick) {
+                m_game.frames();
+                m_mixer->render(samples);
+                for (size_t frame = 0; frame < c_framesPerTick; ++frame)
+                    m_heard.push_back(samples[2 * frame] + samples[2 * frame + 1]);
+                while (m_heard.size() > c_window)
+                    m_heard.pop_front();
+                m_rendered += c_framesPerTick;
+            }
+        }
+
+        /// The piece whose start at the cue the last frames match, "silence", or "something else".
+        std::string piece() const
+        {
+            double power = 0;
+            for (const float sample : m_heard)
+                power += sample * sample;
+            if (std::sqrt(power / c_window) < c_silence)
+                return "silence";
+            for (const char* name : {"MapMusic", "LevelMusic"}) {
+                if (bestLikeness(sharedAssets().get<AudioClip>(name)) > c_sameMusic)
+                    return name;
+            }
+            return "something else";
+        }
+
+    private:
+        static constexpr size_t c_framesPerTick = Mixer::c_loopbackRate / c_ticksPerSecond;
+        static constexpr size_t c_window = 4096;
+        /// The piece starts in one of the frames after its cue.
+        static constexpr size_t c_slack = 6 * c_framesPerTick;
+        /// The mixer dithers, so its silence is not exactly 0.
+        static constexpr double c_silence = 10;
+        static constexpr double c_sameMusic = 0.9;
+
+        /// The highest correlation of what was heard with the clip, over the frames at which it may have started.
+        double bestLikeness(const AudioClip& clip) const
+        {
+            const size_t heardFrom = m_rendered - c_window - m_cue;
+            const size_t first = heardFrom > c_slack ? heardFrom - c_slack : 0;
+            const std::vector<int16_t> stereo = clip.readFrames(first, c_window + 2 * c_slack);
+            std::vector<float> mono(stereo.size() / 2);
+            for (size_t frame = 0; frame < mono.size(); ++frame)
+                mono[frame] = static_cast<float>(stereo[2 * frame] + stereo[2 * frame + 1]);
+
+            const std::vector<float> heard(m_heard.begin(), m_heard.end());
+            double heardPower = 0;
+            for (const float sample : heard)
+                heardPower += sample * sample;
+            // The power of the clip's frames under the window, kept up to date as the window slides.
+            double playedPower = 0;
+            for (size_t i = 0; i < c_window && i < mono.size(); ++i)
+                playedPower += mono[i] * mono[i];
+
+            double best = 0;
+            for (size_t lag = 0; lag + c_window <= mono.size(); ++lag) {
+                float both = 0;
+                for (size_t i = 0; i < c_window; ++i)
+                    both += heard[i] * mono[lag + i];
+                best = std::max(best, both / std::sqrt(heardPower * playedPower + 1));
+                if (lag + c_window < mono.size())
+                    playedPower += mono[lag + c_window] * mono[lag + c_window] - mono[lag] * mono[lag];
+            }
+            return best;
+        }
+
+        std::unique_ptr<Mixer> m_mixer;
+        Session m_game;
+        std::deque<float> m_heard;
+        size_t m_rendered = 0;
+        size_t m_cue = 0;
+    };
+
+    constexpr const char* c_effectsOff = "Sound=0";
+
+}
+
+TEST(Music, EachSceneMixesItsOwnPiece)
+{
+    Listener ear({c_effectsOff});
+    ear.listen(3);
+    EXPECT_EQ(ear.piece(), "MapMusic");
+
+    ear.cue();
+    world().loadScene("5");
+    ear.listen(3);
+    EXPECT_EQ(ear.piece(), "LevelMusic") << "the level's piece takes over from the map's";
+
+    ear.cue();
+    world().loadScene("0_MainMenu");
+    ear.listen(3);
+    EXPECT_EQ(ear.piece(), "MapMusic") << "the map brings its own back";
+    EXPECT_THAT(ear.game().complaints(), testing::IsEmpty());
+}
+
+TEST(Music, ALevelStartedDirectlyPlaysTheLevelPiece)
+{
+    for (const char* level : {"3", "Z02"}) {
+        Listener ear({c_effectsOff}, level);
+        ear.listen(3);
+        EXPECT_EQ(ear.piece(), "LevelMusic") << level;
+    }
+}
+
+TEST(Music, TheSwitchSilencesBothAndResumesTheScenesPiece)
+{
+    for (const char* scene : {"5", "0_MainMenu"}) {
+        Listener ear({c_effectsOff}, scene);
+        ear.listen(2);
+        ear.game().escape();
+        ear.game().clickButton("PauseMenu.toggleMusic");
+        ear.listen(1);
+        EXPECT_EQ(ear.piece(), "silence") << scene;
+
+        ear.cue();
+        ear.game().clickButton("PauseMenu.toggleMusic");
+        ear.listen(1);
+        EXPECT_EQ(ear.piece(), std::string_view(scene) == "5" ? "LevelMusic" : "MapMusic") << scene;
     }
 }
 
