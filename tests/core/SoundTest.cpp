@@ -37,11 +37,16 @@ objects:
 
 TEST(Sound, AThrowAwaySourceGoesASecondAfterItsClip)
 {
-    Session game = playWithAudio();
-    const Handle<AudioSource> source = sounds().m_sfxBomb.createAudioSourceAndPlaySFX3D({1, 0, 2});
-    EXPECT_EQ(source->position(), Vec3(1, 0, 2));
-    ASSERT_TRUE(game.waitUntil([&] { return !source; }));
-    EXPECT_NEAR(timing().time, sounds().m_sfxBomb.m_clip->length() + 1, 0.04);
+    // A delay longer than the clip and its second of grace must not cut the sound away before it starts.
+    for (const float delay : {0.0f, 3.0f}) {
+        Session game = playWithAudio();
+        const SoundObject bomb {sounds().m_sfxBomb.m_clip, 1, delay};
+        const Handle<AudioSource> source = bomb.createAudioSourceAndPlaySFX3D({1, 0, 2});
+        EXPECT_EQ(source->position(), Vec3(1, 0, 2));
+        ASSERT_TRUE(game.waitUntil([&] { return !source; }));
+        EXPECT_NEAR(timing().time, delay + bomb.m_clip->length() + 1, 0.04) << delay;
+        EXPECT_THAT(game.sounds, ElementsAre("Bomb")) << delay;
+    }
 }
 
 TEST(Sound, WhileOffOnlyTheSwitchsOwnClickIsHeard)

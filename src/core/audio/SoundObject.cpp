@@ -118,7 +118,8 @@ AudioSource& AudioSourceToPlace::play(
         m_trans->setPosition(_v3Pos);
 
     if (!_bLoop) {
-        m_autoDestroy->destroyDelay = _audioClip.length() + c_lingerTime;
+        // The countdown starts now, but the clip only after its delay.
+        m_autoDestroy->destroyDelay = _fDelay + _audioClip.length() + c_lingerTime;
         m_autoDestroy->startAutoDestroy();
     }
     m_audioSource->loop = _bLoop;
