@@ -165,12 +165,18 @@ TEST(LevelCamera, TheFirstLevelsIntroLeavesTheHudHidden)
 
 TEST(LevelCamera, TheBannerLeavesWithOrWithoutAnIntro)
 {
-    for (const bool withIntro : {true, false}) {
-        Session session = playScene(openField(withIntro), {.scene = "902"});
+    struct Case {
+        bool withIntro;
+        const char* set;
+    };
+    // A banner that grows to less than its full size has still come, and must go back the way it came.
+    for (const Case& level :
+        {Case {true, ""}, {false, ""}, {true, "  bannerIn: {m_animCurve: [[0, 0], [1, 0.9]]}\n"}}) {
+        Session session = playScene(openField(level.withIntro) + level.set, {.scene = "902"});
         session.wait(1);
-        EXPECT_EQ(session.showsText("Level 902"), withIntro);
+        EXPECT_EQ(session.showsText("Level 902"), level.withIntro) << level.set;
         session.wait(2);
-        EXPECT_FALSE(session.showsText("Level 902"));
+        EXPECT_FALSE(session.showsText("Level 902")) << level.set;
     }
 }
 

@@ -15,6 +15,7 @@ void LevelIDUI::describe(Description<LevelIDUI>& d)
     d.required("m_cmdDisappear", &LevelIDUI::m_cmdDisappear);
     d.required("m_text", &LevelIDUI::m_text);
     d.state("m_bEnd", &LevelIDUI::m_bEnd);
+    d.state("m_bAppeared", &LevelIDUI::m_bAppeared);
     d.operation("end", &LevelIDUI::end);
 }
 
@@ -24,8 +25,10 @@ void LevelIDUI::onFirstFrame()
 {
     m_text->setText("Level " + world().sceneName());
     // A restart skips the intro before the first frame; a banner that came then would never leave.
-    if (!m_bEnd)
+    if (!m_bEnd) {
         m_cmdAppear->execute();
+        m_bAppeared = true;
+    }
 }
 
 void LevelIDUI::end()
@@ -35,7 +38,8 @@ void LevelIDUI::end()
     TweenBase& appearing = *m_cmdAppear->m_tweenBase;
     if (appearing.fVal() == 1) {
         m_cmdDisappear->execute();
-    } else if (appearing.bIsPlaying()) {
+    } else if (m_bAppeared) {
+        // Wherever the appear curve stands, short of its end or still on its way, it runs back from there.
         appearing.toggleDir();
         m_cmdAppear->execute();
     }
