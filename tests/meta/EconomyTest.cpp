@@ -28,7 +28,9 @@ namespace {
             {"Thu, 17 Dec 2026 11:00:00 GMT", 7, "Max."},
             {"Thu, 17 Dec 2026 12:09:06 GMT", 6, "More in: 9:05"},
             {"Thu, 17 Dec 2026 12:45:00 GMT", 5, "More in: 14:59"},
-            {"Fri, 18 Dec 2026 12:00:00 GMT", 0, "More in: 29:59"},
+            {"Thu, 17 Dec 2026 15:20:00 GMT", 0, "More in: 19:59"},
+            // As after the clock was set back: the first food comes when the full instant is three hours away.
+            {"Fri, 18 Dec 2026 12:00:00 GMT", 0, "More in: 20:59:59"},
             {"next Tuesday", 7, "Max."},
         };
         for (const auto& expected : cases) {
@@ -71,6 +73,25 @@ namespace {
             EXPECT_EQ(food(), coins ? 6 : 0);
             EXPECT_EQ(stored("Coins"), 0);
         }
+    }
+
+    TEST(Food, TheCountdownEndsWhenTheFoodComes)
+    {
+        Session game({.stored = {"Level=2", "FullRecharge=Sat, 19 Dec 2026 12:00:00 GMT"}});
+        game.wait(0.6f);
+        EXPECT_TRUE(game.showsText("More in: 44:59:59"));
+        game.moveClock(30 * 60);
+        game.frames();
+        EXPECT_TRUE(game.showsText("More in: 44:29:59"));
+
+        game.moveClock(44 * 60 * 60 + 29 * 60 + 59);
+        game.frames();
+        EXPECT_EQ(food(), 0);
+        EXPECT_TRUE(game.showsText("More in: 0:00"));
+        game.wait(0.5f);
+        EXPECT_EQ(food(), 1);
+        EXPECT_TRUE(game.showsText("More in: 29:59"));
+        EXPECT_EQ(preferences().getText("FullRecharge", ""), "Sat, 19 Dec 2026 12:00:00 GMT");
     }
 
     TEST(Food, ADateInTheFarFutureDoesNotStarveThePlayer)

@@ -41,7 +41,14 @@ static void syncIcons()
         icons->increase(true);
 }
 
-UtcTime FoodManager::nextRecharge() const { return m_dtLastRecharge + c_recharge; }
+UtcTime FoodManager::nextRecharge() const
+{
+    if (iMissingFood() == 0)
+        return m_dtLastRecharge + c_recharge;
+    // Half an hour after the last regain, except when the clock was set back far enough that all seven lie ahead:
+    // then the first food comes only once the full instant is six half hours away.
+    return m_dtFullyRecharged - (iMissingFood() - 1) * c_recharge;
+}
 
 void FoodManager::load()
 {

@@ -24,6 +24,7 @@ public:
     int iMissingFood() const { return c_iMaxFood - m_iCurrentFood; }
     UtcTime dtFullyRecharged() const { return m_dtFullyRecharged; }
     UtcTime lastRecharge() const { return m_dtLastRecharge; }
+    /// When the next food comes.
     UtcTime nextRecharge() const;
 
     void load();

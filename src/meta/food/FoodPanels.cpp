@@ -77,8 +77,12 @@ void MoreInUI::onFrame()
         return;
     }
     const std::chrono::hh_mm_ss left(std::max(food.nextRecharge(), now) - now);
+    // Only a clock that was set back makes the wait longer than half an hour.
+    const std::string hoursAndMinutes = left.hours().count() > 0
+        ? fmt::format("{}:{:02}", left.hours().count(), left.minutes().count())
+        : fmt::format("{}", left.minutes().count());
     m_text->setText(
-        fmt::format("More in: {}{}:{:02}", m_bLinebreak ? "\n" : "", left.minutes().count(), left.seconds().count()));
+        fmt::format("More in: {}{}:{:02}", m_bLinebreak ? "\n" : "", hoursAndMinutes, left.seconds().count()));
 }
 
 }
