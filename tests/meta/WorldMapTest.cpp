@@ -166,6 +166,16 @@ namespace {
         EXPECT_TRUE(reaches(game, "29"));
     }
 
+    TEST(Story, TheChartKeepsTheScrapOfTheLastWinOnLaterVisits)
+    {
+        // Level 4 and level 28 add scraps; without a mover nothing flies them in, so they must be there already.
+        for (const auto& [level, scraps] : {std::pair {"Level=5", 1}, {"Level=6", 1}, {"Level=29", 6}}) {
+            Session game({.stored = {level}});
+            game.wait(3);
+            EXPECT_FLOAT_EQ(objectNamed("ChartPicture").get<UiImage>()->fillAmount(), scraps / 6.0f) << level;
+        }
+    }
+
     TEST(Story, AScrapThatTheChartLacksIsSkipped)
     {
         Session game({.stored = {"Level=30"}});

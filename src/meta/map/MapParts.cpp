@@ -103,6 +103,10 @@ void InteractiveMapManager::onCreate()
     m_iFormerLevel = levelWonLast();
     m_iPartsVisiblyUnlocked = m_iPartsAlreadyUnlocked
         = MapPartsUnlockConfig::iPartsAlreadyUnlockedInLevel(m_iFormerLevel);
+    // Only a mover that comes with the win flies its piece in. On any later visit, after a loss or a restart, that
+    // piece has been won all the same.
+    if (!AvatarToNextLevelMover::Instance() && MapPartsUnlockConfig::bPartUnlockedInLastLevel())
+        m_iPartsVisiblyUnlocked = ++m_iPartsAlreadyUnlocked;
     m_iPartsTotal = static_cast<int>(currentPieceLevels().size());
     fill();
 }
