@@ -63,6 +63,8 @@ namespace {
             : m_mixer(Mixer::openLoopback())
             , m_game({.stored = std::move(stored), .scene = std::move(scene), .audio = m_mixer.get()})
         {
+            if (!m_mixer)
+                throw std::runtime_error("there is no loopback mixer");
         }
 
         Session& game() { return m_game; }
