@@ -38,7 +38,7 @@ private:
     Handle<Object> m_goPauseMenu;
     Handle<UiImage> m_imgMusic;
     Handle<UiImage> m_imgSound;
-    /// A switch that is off shows its own picture, struck through, as well as its grey; without one it keeps its picture.
+    /// A switch that is off shows its picture struck through as well as grey; without these it keeps its picture.
     const Sprite* m_sprMusicOn = nullptr;
     const Sprite* m_sprMusicOff = nullptr;
     const Sprite* m_sprSoundOn = nullptr;
