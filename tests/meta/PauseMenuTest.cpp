@@ -2,6 +2,7 @@
 
 #include "board/state/GameManager.h"
 #include "meta/map/AvatarToNextLevelMover.h"
+#include "platform/render/Sprite.h"
 
 namespace tv {
 namespace {
@@ -29,6 +30,34 @@ namespace {
         GameManager::Instance()->win();
         game.escape();
         EXPECT_EQ(timing().timeScale, 1);
+    }
+
+    TEST(PauseMenu, ASwitchThatIsOffShowsItStruckThrough)
+    {
+        struct Case {
+            const char* stored;
+            const char* button;
+            const char* icon;
+            const char* picture;
+        };
+        const Case cases[] = {
+            {"Music=0", "PauseMenu.toggleMusic", "MusicSwitch", "IconMusic"},
+            {"Sound=0", "PauseMenu.toggleSound", "SoundSwitch", "IconSound"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.icon);
+            Session game = plainLevel("77", {c.stored});
+            game.wait(0.5f);
+            game.clickButton("PauseMenu.showPauseMenu");
+            const UiImage& icon = *objectNamed(c.icon).findChild("Icon")->get<UiImage>();
+            EXPECT_EQ(icon.sprite->name(), std::string(c.picture) + "Off") << "off from the start";
+            EXPECT_EQ(icon.color, c_grey);
+            game.clickButton(c.button);
+            EXPECT_EQ(icon.sprite->name(), c.picture);
+            EXPECT_EQ(icon.color, c_white);
+            game.clickButton(c.button);
+            EXPECT_EQ(icon.sprite->name(), std::string(c.picture) + "Off");
+        }
     }
 
     TEST(PauseMenu, LeavingRefundsFoodOnlyForAnUntouchedLevel)

@@ -1,5 +1,8 @@
 #include "actors/doors/KeyScript.h"
+#include "board/grid/GridBuilder.h"
 #include "core/PrefabManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/UiRect.h"
 #include "view/OpenField.h"
 #include "view/camera/FollowCamScript.h"
@@ -52,6 +55,47 @@ TEST(LevelCamera, FramesTheAvatarAndTheWholeBoardOnEveryScreen)
         EXPECT_TRUE(isFramed(c_zero));
         EXPECT_FALSE(showsWholeBoard());
         EXPECT_THAT(session.complaints(), testing::IsEmpty());
+    }
+}
+
+TEST(LevelCamera, TheZoomButtonShowsWhereItsPressTakesTheCameraOnSmallAndLargeBoards)
+{
+    // On three cells by three the whole board frames nearer than the close-up: a picture of bigger or smaller
+    // would lie there.
+    const std::string smallField = R"(
+base: Level
+board:
+  maze: false
+  picture: |
+    T 0 0
+    0 S 1
+    0 0 0
+set:
+  GridBuilder: {resourceFieldCount: 0, m_iLineRemoverTiles: 0}
+  CameraManager: {m_bShowIntro: false}
+)";
+    for (const std::string& field : {openField(), smallField}) {
+        Session session = playScene(field);
+        session.wait(c_settleTime);
+        const auto icon = [] { return objectNamed("ZoomButton").findChild("Icon")->get<UiImage>()->sprite->name(); };
+        const GridBuilder& board = *GridBuilder::Instance();
+        const float span = distance(board.v3UpperLeft(), board.v3LowerRight());
+        SCOPED_TRACE(span);
+        const float closeHeight = levelCamera().position().y;
+
+        EXPECT_EQ(icon(), "IconWholeBoard");
+        session.clickButton("ZoomButtonScript.toggleZoom");
+        session.wait(c_settleTime);
+        const Rect band {0, 0, 1, 0.9f};
+        EXPECT_TRUE(band.contains(viewportPointOf(board.v3UpperLeft())));
+        EXPECT_TRUE(band.contains(viewportPointOf(board.v3LowerRight())));
+        EXPECT_EQ(levelCamera().position().y > closeHeight + 1, span > 6) << "only a large board is farther";
+
+        EXPECT_EQ(icon(), "IconCloseUp");
+        session.clickButton("ZoomButtonScript.toggleZoom");
+        session.wait(c_settleTime);
+        EXPECT_TRUE(isFramed(c_zero));
+        EXPECT_EQ(icon(), "IconWholeBoard");
     }
 }
 

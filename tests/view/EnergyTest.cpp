@@ -161,6 +161,25 @@ TEST(LosePanel, RestartingCostsOneFoodHoweverOftenPressedAndHurriesTheIntro)
     }
 }
 
+TEST(WinPanel, TheEnergyBarLeavesForTheMetaBarOnlyOnceItHasFedThePanel)
+{
+    Session session = playScene(openField());
+    session.wait(c_settleTime);
+    ASSERT_GT(energy(), 1);
+    const auto covered = [] {
+        const Rect meter = rectOf("EnergyMeter");
+        const Rect bar = rectOf("MetaBarBack");
+        return bar.contains(meter.min()) && bar.contains(meter.max());
+    };
+    GameManager::Instance()->win();
+    session.wait(1);
+    EXPECT_GT(energy(), 0);
+    EXPECT_FALSE(covered()) << "the batteries leave from a bar in sight";
+    EXPECT_TRUE(session.waitUntil([] { return energy() == 0; }, 5));
+    session.wait(1);
+    EXPECT_TRUE(covered()) << "an emptied bar would read like a loss";
+}
+
 TEST(WinPanel, EachButtonLeadsOnForItsPrice)
 {
     struct Case {

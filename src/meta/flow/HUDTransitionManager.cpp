@@ -1,5 +1,6 @@
 #include "meta/flow/HUDTransitionManager.h"
 
+#include "board/state/ActionPointsManager.h"
 #include "board/state/GameManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/save/SaveGame.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "scripting/tutorial/TutorialManager.h"
 #include "view/camera/CameraManager.h"
+#include "view/energy/DisplayPointChange.h"
 #include "view/pointers/ArrowsManager.h"
 
 namespace tv {
@@ -17,6 +19,8 @@ namespace {
     // How long the lose buttons stay on, so that they can slide out first.
     constexpr float c_loseButtonsTimeAfterWin = 0.3f;
     constexpr float c_loseButtonsTimeAfterRevival = 0.6f;
+    // The bar stays in sight until the last battery has reached its socket in the win panel.
+    constexpr float c_lastBatteryLanding = 0.45f;
 }
 
 TV_COMPONENT(HUDTransitionManager, Component);
@@ -55,6 +59,18 @@ void HUDTransitionManager::showWinScreen()
     m_twMoveHideWinButtonsScreen->playReverse();
     sounds().m_sfxPopUpSlide.createAudioSourceAndPlaySFX2DCorrect();
     start(removeLoseButtons(c_loseButtonsTimeAfterWin));
+    start(tuckAwaySpentEnergy());
+}
+
+Routine HUDTransitionManager::tuckAwaySpentEnergy()
+{
+    // The win books its rewards in the same frame, and only then do the batteries start to leave.
+    co_await nextFrame();
+    while (ActionPointsManager::Instance()->actionPoints > 0 || DisplayPointChange::Instance()->iExpectedIncrease() > 0)
+        co_await nextFrame();
+    co_await seconds(c_lastBatteryLanding);
+    // Back at its place of play, the upper part lies under the meta bar.
+    m_twMoveUpperPartDown->playReverse();
 }
 
 void HUDTransitionManager::showLoseScreen()

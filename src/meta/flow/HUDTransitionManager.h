@@ -14,6 +14,8 @@ class HUDTransitionManager : public Component, public SceneSingleton<HUDTransiti
 public:
     static void describe(Description<HUDTransitionManager>& d);
 
+    /// Also tucks the energy bar away under the meta bar once the win has moved all its energy into the panel: an empty
+    /// bar there would read like a loss.
     void showWinScreen();
     /// Counts the loss; the refill is offered from the game's second loss on.
     void showLoseScreen();
@@ -30,6 +32,7 @@ public:
 private:
     void onCreate() override { m_instance = this; }
     Routine removeLoseButtons(float delay);
+    Routine tuckAwaySpentEnergy();
 
     Handle<TweenRectAnchorPosition> m_twMoveZoomBtnUp;
     Handle<TweenScale> m_twScaleZoomButton;

@@ -21,6 +21,10 @@ void PauseMenu::describe(Description<PauseMenu>& d)
     d.required("m_goPauseMenu", &PauseMenu::m_goPauseMenu);
     d.required("m_imgMusic", &PauseMenu::m_imgMusic);
     d.required("m_imgSound", &PauseMenu::m_imgSound);
+    d.field("m_sprMusicOn", &PauseMenu::m_sprMusicOn);
+    d.field("m_sprMusicOff", &PauseMenu::m_sprMusicOff);
+    d.field("m_sprSoundOn", &PauseMenu::m_sprSoundOn);
+    d.field("m_sprSoundOff", &PauseMenu::m_sprSoundOff);
     d.field("m_bMainMenuPauseMenu", &PauseMenu::m_bMainMenuPauseMenu);
     d.state("m_bPause", &PauseMenu::m_bPause);
     d.state("m_bCreditsShown", &PauseMenu::m_bCreditsShown);
@@ -105,9 +109,21 @@ void PauseMenu::toggleSound()
     updateSoundGraphics();
 }
 
-void PauseMenu::updateMusicGraphics() { m_imgMusic->color = MusicManager::Instance()->bMusic() ? c_white : c_grey; }
+namespace {
+    void showSwitch(UiImage& icon, bool on, const Sprite* onPicture, const Sprite* offPicture)
+    {
+        icon.color = on ? c_white : c_grey;
+        if (const Sprite* picture = on ? onPicture : offPicture)
+            icon.sprite = picture;
+    }
+}
 
-void PauseMenu::updateSoundGraphics() { m_imgSound->color = sounds().bSound() ? c_white : c_grey; }
+void PauseMenu::updateMusicGraphics()
+{
+    showSwitch(*m_imgMusic, MusicManager::Instance()->bMusic(), m_sprMusicOn, m_sprMusicOff);
+}
+
+void PauseMenu::updateSoundGraphics() { showSwitch(*m_imgSound, sounds().bSound(), m_sprSoundOn, m_sprSoundOff); }
 
 void PauseMenu::showCredits() { m_bCreditsShown = true; }
 

@@ -4,6 +4,7 @@
 
 namespace tv {
 
+class Sprite;
 class UiImage;
 
 /// The menu behind the pause button and the Escape key, in levels and on the world map. Time stands still while it is
@@ -37,6 +38,11 @@ private:
     Handle<Object> m_goPauseMenu;
     Handle<UiImage> m_imgMusic;
     Handle<UiImage> m_imgSound;
+    /// A switch that is off shows its picture struck through as well as grey; without these it keeps its picture.
+    const Sprite* m_sprMusicOn = nullptr;
+    const Sprite* m_sprMusicOff = nullptr;
+    const Sprite* m_sprSoundOn = nullptr;
+    const Sprite* m_sprSoundOff = nullptr;
     bool m_bMainMenuPauseMenu = false;
     bool m_bPause = false;
     bool m_bCreditsShown = false;
