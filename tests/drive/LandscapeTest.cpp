@@ -1,4 +1,5 @@
 #include "platform/system/Window.h"
+#include "meta/MapPlay.h"
 #include "support/Level.h"
 
 namespace tv {
@@ -36,6 +37,24 @@ set:
                 rects[entry["path"].asText()] = rectOf(entry["rect"]);
         }
         return rects;
+    }
+
+    /// The shown texts and buttons that do not lie wholly on the game's screen.
+    std::vector<std::string> cutOff(const Session& session)
+    {
+        constexpr float c_rounding = 0.5f;
+        const Data shown = session.describeUi();
+        const Rect area = rectOf(shown["screen"]);
+        std::vector<std::string> paths;
+        for (const char* kind : {"texts", "buttons"}) {
+            for (const Data& entry : shown[kind].items()) {
+                const Rect rect = rectOf(entry["rect"]);
+                if (glm::any(glm::lessThan(rect.min(), area.min() - c_rounding))
+                    || glm::any(glm::greaterThan(rect.max(), area.max() + c_rounding)))
+                    paths.push_back(entry["path"].asText());
+            }
+        }
+        return paths;
     }
 
     bool isBlack(const Bitmap& picture, int x, int y)
@@ -100,6 +119,73 @@ TEST(Landscape, OnlyTheGamesScreenTakesTouches)
     session.tapWorld(-2, 0);
     ASSERT_TRUE(walkOver());
     EXPECT_EQ(avatarCell(), cell(3, 1));
+}
+
+TEST(Screens, ShowEveryPanelWholeInLandscapeAndOnATallPhone)
+{
+    using State = GameManager::GameState;
+    for (const Screen window : {c_landscape, Screen {1080, 2400, {420, 420}}}) {
+        SCOPED_TRACE(window.width);
+        const auto expectWhole = [](const Session& session, const char* what) {
+            EXPECT_THAT(cutOff(session), testing::IsEmpty()) << what;
+        };
+        {
+            Session map({.stored = {"Level=6", "SceneSeenLevel=6"}, .screen = window});
+            map.wait(2);
+            expectWhole(map, "the map");
+            map.escape();
+            map.wait(1);
+            expectWhole(map, "the pause menu");
+            map.clickButton("PauseMenu.showCredits");
+            map.wait(1.5f);
+            expectWhole(map, "the credits");
+        }
+        {
+            Session map({.stored = {"Level=6", "SceneSeenLevel=6", c_noFood}, .screen = window});
+            map.wait(2);
+            map.click(objectNamed("Level2"));
+            map.wait(1.5f);
+            ASSERT_TRUE(map.findButton("RegenerateFood.regenerate"));
+            expectWhole(map, "the no-food panel");
+        }
+        {
+            Session map({.stored = {"Level=31", "SceneSeenLevel=31", "Coins=2"}, .screen = window});
+            map.wait(2);
+            map.clickButton("BonusLevelManager.buyPack");
+            map.wait(1.5f);
+            expectWhole(map, "the bonus offer");
+        }
+        {
+            Session level({.scene = "3", .seed = 3, .screen = window});
+            level.wait(4.5f);
+            expectWhole(level, "a tutorial");
+        }
+        {
+            Session level({.stored = {"Restarts=1", "Coins=2"}, .scene = "26", .seed = 3, .screen = window});
+            level.wait(5);
+            expectWhole(level, "the HUD");
+            level.escape();
+            level.wait(1);
+            ASSERT_TRUE(level.showsText("Paused"));
+            expectWhole(level, "the pause menu in a level");
+            level.escape();
+            level.wheel(-1);
+            level.wait(2);
+            expectWhole(level, "the whole board");
+            GameManager::Instance()->lose();
+            level.wait(3);
+            ASSERT_TRUE(level.findButton("LoseScreen.fillHalfEnergy"));
+            expectWhole(level, "the lose panel");
+        }
+        {
+            Session level({.scene = "26", .seed = 3, .screen = window});
+            level.wait(5);
+            GameManager::Instance()->win();
+            level.wait(4);
+            ASSERT_EQ(GameManager::Instance()->eGameState(), State::Won);
+            expectWhole(level, "the win panel");
+        }
+    }
 }
 
 }
