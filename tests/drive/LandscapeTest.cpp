@@ -1,5 +1,5 @@
-#include "platform/system/Window.h"
 #include "meta/MapPlay.h"
+#include "platform/system/Window.h"
 #include "support/Level.h"
 
 namespace tv {
@@ -66,7 +66,9 @@ set:
 
 TEST(Landscape, ShowsThePortraitGamePixelForPixelInTheMiddleOfTheWindow)
 {
-    const auto map = [](Screen window) { return SessionOptions {.stored = {"Level=6", "SceneSeenLevel=6"}, .screen = window}; };
+    const auto map = [](Screen window) {
+        return SessionOptions {.stored = {"Level=6", "SceneSeenLevel=6"}, .screen = window};
+    };
     std::map<std::string, Rect> portrait;
     {
         Session session(map({480, 720}));
