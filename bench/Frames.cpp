@@ -48,7 +48,8 @@ static void firstUses(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         const auto frame = [&] {
             if (timing().frame % 30 == 0)
-                session.tap(screen().size() / 2.0f + Vec2(random.range(-110, 110), random.range(-110, 110)));
+                session.tap(
+                    session.toWindow(screen().size() / 2.0f + Vec2(random.range(-110, 110), random.range(-110, 110))));
             else
                 session.frames();
             session.window().draw();

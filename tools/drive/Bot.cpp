@@ -129,7 +129,7 @@ bool Bot::tapFarthestOf(const BotPlanner::Move& move)
 {
     for (auto cell = move.rbegin(); cell != move.rend(); ++cell) {
         if (const std::optional<Vec2> pixel = findPixelOf(*cell)) {
-            m_session.tap(*pixel);
+            m_session.tap(m_session.toWindow(*pixel));
             waitForOutcomeOf(*cell);
             return true;
         }
@@ -144,9 +144,9 @@ void Bot::tapThrough()
         = avatar ? findPixelOf({GridBuilder::Instance()->v3ClosestGridPos(avatar->position())}) : std::nullopt;
     // The press closes what is shown. Where the release could then send the avatar somewhere, it slides away first.
     const Vec2 middle = Camera::main()->pixelRect().center();
-    m_session.press(onAvatar.value_or(middle));
+    m_session.press(m_session.toWindow(onAvatar.value_or(middle)));
     if (avatar && !onAvatar)
-        m_session.move(middle * 1.25f);
+        m_session.move(m_session.toWindow(middle * 1.25f));
     m_session.release();
     m_session.wait(c_shortWait);
 }

@@ -160,7 +160,7 @@ namespace {
                 const Vec2 pixel = button.get<UiRect>()->screenRect().center();
                 if (const Handle<Object> hit = ui().hitTest(pixel); Rect {0, 0, size.x, size.y}.contains(pixel) && hit
                     && hit->getAbove<UiButton>() == button.get<UiButton>())
-                    return m_session.tap(pixel);
+                    return m_session.tap(m_session.toWindow(pixel));
                 swipe(pixel.y > size.y / 2 ? -1 : 1);
             }
             throw std::runtime_error(button.path() + " cannot be reached");
@@ -168,10 +168,10 @@ namespace {
 
         void swipe(float direction)
         {
-            Vec2 pixel = screen().size() / 2.0f;
+            Vec2 pixel = m_session.windowSize() / 2.0f;
             m_session.press(pixel);
             for (int step = 1; step <= 6; ++step)
-                m_session.move(pixel += Vec2(0, direction * static_cast<float>(step) * screen().size().y / 60));
+                m_session.move(pixel += Vec2(0, direction * static_cast<float>(step) * m_session.windowSize().y / 60));
             m_session.release();
             m_session.wait(2);
         }

@@ -52,7 +52,11 @@ namespace {
                 throw std::runtime_error(reply["error"].asText());
         }
 
-        glm::ivec2 anyPixel() { return {m_random.integer(0, screen().width), m_random.integer(0, screen().height)}; }
+        glm::ivec2 anyPixel()
+        {
+            const glm::ivec2 size(m_session.windowSize());
+            return {m_random.integer(0, size.x), m_random.integer(0, size.y)};
+        }
 
         void act()
         {

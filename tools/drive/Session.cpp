@@ -111,6 +111,9 @@ struct Session::Parts {
     /// Counts on while the game stands still.
     long framesPassed = 0;
     std::map<int, Vec2> fingers;
+    glm::ivec2 windowSize {0};
+    /// Where the game's screen lies in the window.
+    Rect area;
     std::unique_ptr<Window> window;
 };
 
@@ -125,8 +128,11 @@ Session::Session(const SessionOptions& options)
 {
     for (const std::string& assignment : options.stored)
         store(m_parts->preferences, assignment);
+    m_parts->windowSize = {options.screen.width, options.screen.height};
+    m_parts->area = screenInWindow(m_parts->windowSize);
+    const glm::ivec2 pixels(m_parts->area.size());
     m_runtime = std::make_unique<Runtime>(Outside {sharedAssets(options.dataFolder), m_parts->preferences,
-        m_parts->clock, m_parts->audio, m_parts->device, options.screen, options.seed});
+        m_parts->clock, m_parts->audio, m_parts->device, {pixels.x, pixels.y, options.screen.density}, options.seed});
     m_runtime->start(options.scene);
 }
 
@@ -167,9 +173,12 @@ void Session::post(InputEvent event)
 
 void Session::press(Vec2 point, int finger)
 {
-    post({InputEvent::Kind::Press, finger, m_parts->fingers[finger] = point});
+    post({InputEvent::Kind::Press, finger, m_parts->fingers[finger] = point - screenArea().min()});
 }
-void Session::move(Vec2 point, int finger) { post({InputEvent::Kind::Move, finger, m_parts->fingers[finger] = point}); }
+void Session::move(Vec2 point, int finger)
+{
+    post({InputEvent::Kind::Move, finger, m_parts->fingers[finger] = point - screenArea().min()});
+}
 void Session::release(int finger) { post({InputEvent::Kind::Release, finger, m_parts->fingers[finger]}); }
 void Session::escape() { post({InputEvent::Kind::Escape}); }
 void Session::wheel(float amount) { post({.kind = InputEvent::Kind::Wheel, .wheel = amount}); }
@@ -187,7 +196,7 @@ Vec2 Session::pixelOf(float x, float z) const
         throw std::runtime_error("the scene has no main camera");
     const LayerMask tiles = 1u << assets().layerNamed(Data::word("Tile10"));
     const std::optional<RayHit> top = physics().castRay({x, c_aboveAllTiles, z}, c_down, c_aboveAllTiles, tiles);
-    return Camera::main()->worldToScreen(top ? top->point : Vec3(x, 0, z));
+    return toWindow(Camera::main()->worldToScreen(top ? top->point : Vec3(x, 0, z)));
 }
 
 void Session::click(const Object& element)
@@ -197,7 +206,7 @@ void Session::click(const Object& element)
         throw std::runtime_error(element.path() + " is not a UI element");
     const Rect pixels = rect->screenRect();
     const Vec2 low = max(pixels.min(), Vec2(0)), high = min(pixels.max(), screen().size());
-    tap(low.x < high.x && low.y < high.y ? (low + high) / 2.0f : pixels.center());
+    tap(toWindow(low.x < high.x && low.y < high.y ? (low + high) / 2.0f : pixels.center()));
 }
 
 Handle<Object> Session::findButton(const std::string& call) const
@@ -219,11 +228,16 @@ void Session::clickButton(const std::string& call)
 
 Data Session::describeUi() const
 {
+    const auto inWindow = [&](Rect rect) {
+        rect.x += screenArea().x;
+        rect.y += screenArea().y;
+        return writeValue(rect);
+    };
     Data texts = Data::list();
     for (const Handle<UiText>& text : world().findAll<UiText>()) {
         if (isShown(*text))
             texts.append(Data::map({{"path", Data::text(text->object().path())}, {"text", Data::text(text->text())},
-                {"rect", writeValue(*shownRect(*text))}}));
+                {"rect", inWindow(*shownRect(*text))}}));
     }
     Data buttons = Data::list();
     for (const Handle<UiButton>& button : world().findAll<UiButton>()) {
@@ -233,10 +247,10 @@ Data Session::describeUi() const
         Data calls = Data::list();
         for (const Call& call : button->calls())
             calls.append(Data::text(call.name));
-        buttons.append(Data::map({{"path", Data::text(button->object().path())}, {"rect", writeValue(*rect)},
+        buttons.append(Data::map({{"path", Data::text(button->object().path())}, {"rect", inWindow(*rect)},
             {"interactable", Data::flag(button->interactable)}, {"calls", calls}}));
     }
-    return Data::map({{"texts", texts}, {"buttons", buttons}});
+    return Data::map({{"screen", writeValue(screenArea())}, {"texts", texts}, {"buttons", buttons}});
 }
 
 bool Session::showsText(std::string_view wanted) const
@@ -244,6 +258,10 @@ bool Session::showsText(std::string_view wanted) const
     return std::ranges::any_of(world().findAll<UiText>(),
         [&](const Handle<UiText>& text) { return text->text().find(wanted) != std::string::npos && isShown(*text); });
 }
+
+Vec2 Session::windowSize() const { return m_parts->windowSize; }
+
+Rect Session::screenArea() const { return m_parts->area; }
 
 void Session::moveClock(double secondsForward)
 {
@@ -253,7 +271,7 @@ void Session::moveClock(double secondsForward)
 Window& Session::window()
 {
     if (!m_parts->window)
-        m_parts->window = Window::openOffscreen(screen());
+        m_parts->window = Window::openOffscreen(m_parts->windowSize);
     return *m_parts->window;
 }
 

@@ -18,6 +18,8 @@ struct SessionOptions {
     /// Empty for the world map.
     std::string scene;
     uint64_t seed = 1;
+    /// The driver's pixels, as a player's window would have them. A window wider than 2:3 shows the game's screen in
+    /// its middle (`screenInWindow`).
     Screen screen;
     std::string clock = "2026-12-17T12:00:00Z";
     /// Gets the sound too, beside the record of it.
@@ -28,7 +30,8 @@ struct SessionOptions {
 Assets& sharedAssets(const std::string& dataFolder = {});
 
 /// One run of the real game without a window, with a recorded outside. Only one can exist at a time. The first scene is
-/// created on return, and has not had a frame yet. Whatever cannot be done throws.
+/// created on return, and has not had a frame yet. Whatever cannot be done throws. Its pixels are those of the window
+/// that the options describe, bars and all; those of the game's own screen are turned into them by `toWindow`.
 class Session {
 public:
     struct LogLine {
@@ -66,6 +69,13 @@ public:
     Data describeUi() const;
     /// Whether some text on the screen contains this.
     bool showsText(std::string_view text) const;
+
+    /// The driver's pixels, from the bottom left.
+    Vec2 windowSize() const;
+    /// Where the game's screen lies among them.
+    Rect screenArea() const;
+    /// The driver's pixel that shows this pixel of the game's screen.
+    Vec2 toWindow(Vec2 screenPixel) const { return screenPixel + screenArea().min(); }
 
     void moveClock(double secondsForward);
     void screenshot(const std::string& file, bool withAids = false);

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/system/Device.h"
+
 #include <utility>
 
 namespace tv {
@@ -54,7 +56,9 @@ bool Input::applyTouch(const InputEvent& event)
     const bool isPointer = event.finger == 0;
 
     if (touch == m_touches.end() || touch->finger != event.finger) {
-        if (event.kind != InputEvent::Kind::Press)
+        // A press on a bar beside the game's screen would reach what the screen does not show.
+        const Rect shown {0, 0, screen().size().x, screen().size().y};
+        if (event.kind != InputEvent::Kind::Press || !shown.contains(event.position))
             return true;
         m_touches.insert(touch, {event.finger, event.position});
         m_pointerPressed |= isPointer;

@@ -46,6 +46,8 @@ public:
     /// UTF-8; a backspace is '\b'.
     const std::string& typedText() const { return m_typedText; }
 
+    /// In pixels of the game's screen. A touch that starts outside it, on a bar, is not taken at all; one that starts
+    /// inside may go on beyond it.
     void post(InputEvent event) { m_queue.push_back(std::move(event)); }
     /// Forgets every finger without a release, as when the app loses the screen.
     void cancelTouches();

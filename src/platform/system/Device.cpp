@@ -32,6 +32,12 @@ std::string SystemDevice::operatingSystem() const
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : SDL_GetPlatform();
 }
 
+Rect screenInWindow(glm::ivec2 window)
+{
+    const int width = std::min(window.x, window.y * 2 / 3);
+    return {static_cast<float>((window.x - width) / 2), 0, static_cast<float>(width), static_cast<float>(window.y)};
+}
+
 std::string percentEncode(std::string_view text)
 {
     constexpr std::string_view reserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";

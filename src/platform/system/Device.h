@@ -2,6 +2,8 @@
 
 #include "platform/math/Math.h"
 
+#include <glm/ext/vector_int2.hpp>
+
 #include <string>
 
 namespace tv {
@@ -35,6 +37,11 @@ public:
     std::string model() const override;
     std::string operatingSystem() const override;
 };
+
+/// Where the game's screen lies in a window of that many pixels. The UI is laid out for 480 x 720, so a window as wide
+/// as 2:3 or narrower is all screen. A wider one, a landscape monitor say, holds the largest 2:3 screen that fits, in
+/// its middle and pixel for pixel, so that the portrait game shows whole and sharp between bars.
+Rect screenInWindow(glm::ivec2 window);
 
 const Screen& screen();
 Device& device();

@@ -116,12 +116,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::optional<glm
     return std::unique_ptr<Window>(new Window(title, size ? *size : fittingSize(), true));
 }
 
-std::unique_ptr<Window> Window::openOffscreen(const Screen& screen)
+std::unique_ptr<Window> Window::openOffscreen(glm::ivec2 size)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     startVideo();
-    return std::unique_ptr<Window>(new Window("", {screen.width, screen.height}, false));
+    return std::unique_ptr<Window>(new Window("", size, false));
 }
 
 Window::Window(const std::string& title, glm::ivec2 size, bool visible)
@@ -145,7 +145,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool visible)
     SDL_GL_SetSwapInterval(1);
     m_native->renderer.emplace();
 
-    const glm::ivec2 pixels(m_native->pixelSize());
+    const glm::ivec2 pixels(screenInWindow(glm::ivec2(m_native->pixelSize())).size());
     m_screen = {pixels.x, pixels.y};
     Vec2 density {0};
     if (SDL_GetDisplayDPI(0, nullptr, &density.x, &density.y) == 0)

@@ -15,12 +15,15 @@ class Window {
 public:
     /// Without a size, the largest portrait window that suits the display.
     static std::unique_ptr<Window> open(const std::string& title, std::optional<glm::ivec2> size);
-    static std::unique_ptr<Window> openOffscreen(const Screen& screen);
+    /// Of that many pixels, which `screenInWindow` shares between the game's screen and bars.
+    static std::unique_ptr<Window> openOffscreen(glm::ivec2 size);
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// The part of the window that the game is drawn in, as `screenInWindow` chose it when the window opened. Pixels
+    /// outside it are bars, and after a resize it is scaled to fit.
     const Screen& screen() const { return m_screen; }
 
     /// Runs the game at its frame rate until it, the player or a signal ends it.
