@@ -84,6 +84,29 @@ TEST(Tutorial, StepsAsideForTheLosePanelAndReturns)
     EXPECT_TRUE(session.showsText("Second"));
 }
 
+TEST(Tutorial, KeepsThePauseButtonAwayInTheFirstLevelUntilItEnds)
+{
+    Session session({.scene = "1"});
+    session.wait(3.5f);
+    for (int taps = 0; taps < 2; ++taps) {
+        session.tap(c_offBoard);
+        session.wait(0.5f);
+    }
+    session.wait(1);
+    ASSERT_TRUE(session.showsText("Tap the glass block to dig it away."));
+    EXPECT_FALSE(isShown("HudPauseButton"));
+
+    session.tapWorld(0, -1);
+    session.wait(2);
+    session.tapWorld(0, 0);
+    session.wait(3);
+    ASSERT_TRUE(session.showsText("The last chest opens the exit. Dig your way there and step in!"));
+    EXPECT_FALSE(isShown("HudPauseButton"));
+    session.tap(c_offBoard);
+    session.wait(0.5f);
+    EXPECT_TRUE(isShown("HudPauseButton"));
+}
+
 TEST(Speech, IsRevealedInWordsWithItsLineBreaks)
 {
     using Steps = std::vector<std::string>;
