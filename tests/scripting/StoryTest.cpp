@@ -1,7 +1,7 @@
 #include "core/commands/Command.h"
-#include "platform/animation/Animator.h"
 #include "meta/bar/CoinsManager.h"
 #include "meta/food/FoodManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Graphics.h"
 #include "scripting/speech/SpeechBubble.h"
 #include "scripting/tutorial/TutorialManager.h"
@@ -104,8 +104,8 @@ script:
     const Vec2 cellLow(eye.worldToScreen({0.5f, 0, 0.5f}));
     const Vec2 cellHigh(eye.worldToScreen({1.5f, 0, 1.5f}));
     const Rect cell {cellLow.x, cellLow.y, cellHigh.x - cellLow.x, cellHigh.y - cellLow.y};
-    const std::pair<const char*, Rect> cases[] = {
-        {"Step1", rectOf("EnergyMeter")}, {"Step2", rectOf("ZoomButton")}, {"Step3", cell}};
+    const std::pair<const char*, Rect> cases[]
+        = {{"Step1", rectOf("EnergyMeter")}, {"Step2", rectOf("ZoomButton")}, {"Step3", cell}};
     for (const auto& [step, target] : cases) {
         SCOPED_TRACE(step);
         run(step);

@@ -29,14 +29,15 @@ namespace {
     float reachToEdge(Vec2 halfSize, float radius, Vec2 direction)
     {
         const Vec2 along = glm::abs(direction);
-        const float toBox = std::min(along.x > 0 ? halfSize.x / along.x : INFINITY,
-            along.y > 0 ? halfSize.y / along.y : INFINITY);
+        const float toBox
+            = std::min(along.x > 0 ? halfSize.x / along.x : INFINITY, along.y > 0 ? halfSize.y / along.y : INFINITY);
         const Vec2 hit = toBox * along;
         const Vec2 corner = halfSize - radius;
         if (hit.x <= corner.x || hit.y <= corner.y)
             return toBox;
         const float towardCorner = dot(along, corner);
-        return towardCorner + std::sqrt(std::max(towardCorner * towardCorner - dot(corner, corner) + radius * radius, 0.0f));
+        return towardCorner
+            + std::sqrt(std::max(towardCorner * towardCorner - dot(corner, corner) + radius * radius, 0.0f));
     }
     CameraManager& camera() { return *CameraManager::Instance(); }
     void setBandBottom(float height) { ArrowsManager::Instance()->m_fMinHeight = height; }
@@ -223,7 +224,8 @@ Vec2 TutorialManager::cellPixels() const
 {
     const Camera& eye = *camera().m_mainCam;
     const Vec3 ground {m_v2TargetPos.x, 0, m_v2TargetPos.y};
-    const auto span = [&](Vec3 half) { return Vec2(eye.worldToScreen(ground + half) - eye.worldToScreen(ground - half)); };
+    const auto span
+        = [&](Vec3 half) { return Vec2(eye.worldToScreen(ground + half) - eye.worldToScreen(ground - half)); };
     const Vec2 across = span({0.5f, 0, 0});
     const Vec2 up = span({0, 0, 0.5f});
     return {length(across), length(up)};
