@@ -134,6 +134,17 @@ namespace {
             EXPECT_EQ(CoinsManager::Instance()->iVisibleCurrentCoins(), expected.coins);
             EXPECT_EQ(objectNamed("EarnedText").get<UiText>()->text(), expected.line);
             EXPECT_THAT(game.complaints(), IsEmpty());
+
+            // The card keeps room for the line only while there is one.
+            const Rect card = objectNamed("WinScreen").get<UiRect>()->screenRect();
+            const Rect tray = objectNamed("RewardTray").get<UiRect>()->screenRect();
+            const Rect line = objectNamed("EarnedText").get<UiRect>()->screenRect();
+            if (expected.line.empty()) {
+                EXPECT_LT(tray.y - card.y, 2 * (tray.x - card.x));
+            } else {
+                EXPECT_GT(line.y, card.y);
+                EXPECT_LE(line.max().y, tray.y);
+            }
         }
     }
 

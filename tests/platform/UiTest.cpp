@@ -2,6 +2,8 @@
 #include "platform/ui/Widgets.h"
 #include "support/Play.h"
 
+#include <map>
+
 namespace tv {
 
 constexpr const char* c_panelScene = R"(objects:
@@ -83,6 +85,39 @@ TEST(Ui, TextWrapsShrinksAndHidesItsMarkup)
 
     const TextLayout squeezed("Unbreakable", {.fontSize = 20, .box = {70, 30}});
     EXPECT_LE(squeezed.extent.x, 70);
+}
+
+TEST(Ui, CentredTextEvensOutItsLinesAndAlignedTextKeepsItsRag)
+{
+    Session session = playScene("objects: []");
+    // Spans from each line's first letter to its last, top line first.
+    const auto spans = [](const TextLayout& layout) {
+        std::map<float, std::pair<float, float>, std::greater<>> lines;
+        for (const TextLayout::Letter& letter : layout.letters) {
+            auto [line, isNew] = lines.try_emplace(letter.pen.y, letter.pen.x, letter.pen.x);
+            line->second.first = std::min(line->second.first, letter.pen.x);
+            line->second.second = std::max(line->second.second, letter.pen.x);
+        }
+        std::vector<float> widths;
+        for (const auto& [baseline, span] : lines)
+            widths.push_back(span.second - span.first);
+        return widths;
+    };
+    const std::string text = "A rating helps other diggers find our game, and we would be thrilled to bits.";
+    const float oneLine = TextLayout(text, {.fontSize = 20, .box = {10000, 0}}).extent.x;
+    // Three lines, of which the greedy break leaves the last one word long.
+    const Vec2 box {oneLine * 0.47f, 0};
+
+    const std::vector<float> ragged = spans(TextLayout(text, {.fontSize = 20, .align = TextAlign::Left, .box = box}));
+    ASSERT_EQ(ragged.size(), 3);
+    EXPECT_LT(ragged[2], ragged[0] / 4) << "the fixture must leave a lone word";
+
+    const TextLayout centred(text, {.fontSize = 20, .box = box});
+    const std::vector<float> even = spans(centred);
+    ASSERT_EQ(even.size(), 3);
+    EXPECT_GT(even[2], even[0] / 2);
+    EXPECT_EQ(centred.fontSize, 20);
+    EXPECT_LT(centred.extent.x, box.x);
 }
 
 TEST(Animation, FollowsParametersFadesAndRaisesEvents)

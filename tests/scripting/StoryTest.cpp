@@ -1,6 +1,7 @@
 #include "core/commands/Command.h"
 #include "meta/bar/CoinsManager.h"
 #include "meta/food/FoodManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Graphics.h"
 #include "scripting/speech/SpeechBubble.h"
 #include "scripting/tutorial/TutorialManager.h"
@@ -82,6 +83,76 @@ TEST(Tutorial, StepsAsideForTheLosePanelAndReturns)
     session.tap(c_offBoard);
     session.wait(0.2f);
     EXPECT_TRUE(session.showsText("Second"));
+}
+
+TEST(Tutorial, RingsItsTargetWhollyOnTheScreenAndTipsItWhereTheLineComesIn)
+{
+    Session session = playScene(openField() + R"(
+script:
+  - CommandTutorialInstruction: {m_eTutorialMode: UIPos, m_rtScreenPosTarget: EnergyMeter}
+  - CommandTutorialInstruction: {m_eTutorialMode: UIPos, m_rtScreenPosTarget: ZoomButton}
+  - CommandTutorialInstruction: {m_tutInstruction: {m_v2TargetPos: [1, 1]}}
+)",
+        {.screen = {720, 1280}});
+    session.wait(c_settleTime);
+    // The ring only ever breathes in, so at rest it is at its largest.
+    Object& ring = objectNamed("PointerRing");
+    ring.get<Animator>()->setEnabled(false);
+    ring.setLocalScale(Vec3(1));
+
+    const Camera& eye = *levelCamera().m_mainCam;
+    const Vec2 cellLow(eye.worldToScreen({0.5f, 0, 0.5f}));
+    const Vec2 cellHigh(eye.worldToScreen({1.5f, 0, 1.5f}));
+    const Rect cell {cellLow.x, cellLow.y, cellHigh.x - cellLow.x, cellHigh.y - cellLow.y};
+    const std::pair<const char*, Rect> cases[]
+        = {{"Step1", rectOf("EnergyMeter")}, {"Step2", rectOf("ZoomButton")}, {"Step3", cell}};
+    for (const auto& [step, target] : cases) {
+        SCOPED_TRACE(step);
+        run(step);
+        session.wait(0.3f);
+        const Rect around = rectOf("PointerRing");
+        EXPECT_GE(around.x, 0);
+        EXPECT_GE(around.y, 0);
+        EXPECT_LE(around.max().x, 720);
+        EXPECT_LE(around.max().y, 1280);
+        EXPECT_TRUE(around.x <= target.x && around.y <= target.y && around.max().x >= target.max().x
+            && around.max().y >= target.max().y);
+        EXPECT_LT(around.width * around.height, 2 * target.width * target.height) << "it fits, and is not just big";
+
+        // The tip sits on the ring, on the side of the line's start below the middle of the screen.
+        const Vec2 tip(objectNamed("PointerTip").position());
+        const Vec2 start(360, rectOf("TutorialPointer").y);
+        const Vec2 centre = around.center();
+        const float radius = std::min(around.width, around.height) / 2;
+        const Vec2 beyondStraight = glm::abs(tip - centre) - (around.size() / 2.0f - radius);
+        const float fromEdge = length(glm::max(beyondStraight, 0.0f))
+            + std::min(std::max(beyondStraight.x, beyondStraight.y), 0.0f) - radius;
+        EXPECT_LT(std::abs(fromEdge), 1.5f);
+        EXPECT_LT(distance(start, tip), distance(start, centre));
+    }
+}
+
+TEST(Tutorial, KeepsThePauseButtonAwayInTheFirstLevelUntilItEnds)
+{
+    Session session({.scene = "1"});
+    session.wait(3.5f);
+    for (int taps = 0; taps < 2; ++taps) {
+        session.tap(c_offBoard);
+        session.wait(0.5f);
+    }
+    session.wait(1);
+    ASSERT_TRUE(session.showsText("Tap the glass block to dig it away."));
+    EXPECT_FALSE(isShown("HudPauseButton"));
+
+    session.tapWorld(0, -1);
+    session.wait(2);
+    session.tapWorld(0, 0);
+    session.wait(3);
+    ASSERT_TRUE(session.showsText("The last chest opens the exit. Dig your way there and step in!"));
+    EXPECT_FALSE(isShown("HudPauseButton"));
+    session.tap(c_offBoard);
+    session.wait(0.5f);
+    EXPECT_TRUE(isShown("HudPauseButton"));
 }
 
 TEST(Speech, IsRevealedInWordsWithItsLineBreaks)

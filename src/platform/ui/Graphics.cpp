@@ -99,7 +99,8 @@ void UiFitToText::describe(Description<UiFitToText>& d)
 void UiFitToText::onAnimate()
 {
     UiRect& rect = UiRect::ensureOn(object());
-    rect.setSizeDelta({rect.sizeDelta().x, std::max(m_minHeight, m_text->preferredHeight() + m_padding)});
+    const float needed = m_text->text().empty() ? 0 : m_text->preferredHeight() + m_padding;
+    rect.setSizeDelta({rect.sizeDelta().x, std::max(m_minHeight, needed)});
 }
 
 }

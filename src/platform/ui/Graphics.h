@@ -94,7 +94,8 @@ public:
 /// Applies its `opacity` to every graphic on its object and below.
 class UiGroup : public Visual { };
 
-/// Keeps its rectangle as tall as a text needs, plus padding.
+/// Keeps its rectangle as tall as a text needs, plus padding. An empty text needs no padding either, so that a panel
+/// closes up while it has nothing to say.
 class UiFitToText : public Component {
 public:
     static void describe(Description<UiFitToText>& d);

@@ -159,6 +159,26 @@ namespace {
         return lines;
     }
 
+    /// The narrowest lines that break the text into no more lines than `lines` holds, so that a centred text does
+    /// not end on a lone word. The number of lines only grows as the width shrinks, so halving finds it.
+    std::vector<Line> balanceLines(const std::vector<Measured>& letters, std::vector<Line> lines)
+    {
+        constexpr int c_halvings = 12;
+        float fits = std::ranges::max(lines, {}, &Line::width).width;
+        float tooNarrow = 0;
+        for (int i = 0; i < c_halvings; ++i) {
+            const float width = (fits + tooNarrow) / 2;
+            std::vector<Line> tried = breakLines(letters, width);
+            if (tried.size() <= lines.size()) {
+                fits = width;
+                lines = std::move(tried);
+            } else {
+                tooNarrow = width;
+            }
+        }
+        return lines;
+    }
+
     /// How much of the free room lies to the left of the text, and how much above it.
     Vec2 slackShares(TextAlign align)
     {
@@ -197,6 +217,11 @@ TextLayout::TextLayout(std::string source, const TextStyle& wanted)
     }
 
     const Vec2 slack = slackShares(style.align);
+    // Left or right aligned text keeps its ragged edge: evened out, it would only leave room unused.
+    if (slack.x == 0.5f && lines.size() > 1) {
+        lines = balanceLines(measured, std::move(lines));
+        extent.x = fontSize * std::ranges::max(lines, {}, &Line::width).width;
+    }
     float baseline = style.box.y - (style.box.y - extent.y) * slack.y - Font::c_ascent * fontSize;
     for (const Line& line : lines) {
         float pen = (style.box.x - line.width * fontSize) * slack.x;

@@ -73,9 +73,10 @@ void CommandTutorialInstruction::showText()
     const std::string& text = m_tutInstruction.m_strText;
     if (m_eTutorialMode == TutorialMode::WorldPos)
         overlay.activateTutorialToWorldPos(text, m_tutInstruction.m_v2TargetPos, m_eTapToContinueMode);
-    else if (m_eTutorialMode == TutorialMode::UIPos && m_rtScreenPosTarget)
+    else if (m_eTutorialMode == TutorialMode::UIPos && m_rtScreenPosTarget) {
         overlay.activateTutorialToUIPos(text, m_rtScreenPosTarget->position(), m_eTapToContinueMode);
-    else
+        overlay.fitRingTo(m_rtScreenPosTarget->screenRect().size());
+    } else
         overlay.activateTutorialNoPointer(text, m_eTapToContinueMode);
 
     overlay.m_bChangeMinHeightOnDeactivate = m_bChangeMinHeightOnDeactivate;

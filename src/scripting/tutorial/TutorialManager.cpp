@@ -17,7 +17,28 @@ namespace {
     /// Keeps a player who is tapping away from closing a text unread.
     constexpr float c_tapDelay = 0.5f;
 
+    /// Room between the ring and what it rings, and between the ring and the screen's edge, in UI units.
+    constexpr float c_ringMargin = 7;
+    constexpr float c_ringInset = 3;
+    /// How far the stroke reaches into the tip, as a share of the tip's length, so that the two read as one arrow.
+    constexpr float c_strokeIntoTip = 0.35f;
+
     GameManager& game() { return *GameManager::Instance(); }
+
+    /// From the middle of a rounded rectangle along `direction` (of length 1) to its edge.
+    float reachToEdge(Vec2 halfSize, float radius, Vec2 direction)
+    {
+        const Vec2 along = glm::abs(direction);
+        const float toBox
+            = std::min(along.x > 0 ? halfSize.x / along.x : INFINITY, along.y > 0 ? halfSize.y / along.y : INFINITY);
+        const Vec2 hit = toBox * along;
+        const Vec2 corner = halfSize - radius;
+        if (hit.x <= corner.x || hit.y <= corner.y)
+            return toBox;
+        const float towardCorner = dot(along, corner);
+        return towardCorner
+            + std::sqrt(std::max(towardCorner * towardCorner - dot(corner, corner) + radius * radius, 0.0f));
+    }
     CameraManager& camera() { return *CameraManager::Instance(); }
     void setBandBottom(float height) { ArrowsManager::Instance()->m_fMinHeight = height; }
 }
@@ -32,6 +53,9 @@ void TutorialManager::describe(Description<TutorialManager>& d)
     d.required("m_transPointerArrow", &TutorialManager::m_transPointerArrow);
     d.required("m_transTextBoxPanel", &TutorialManager::m_transTextBoxPanel);
     d.required("m_imageContinue", &TutorialManager::m_imageContinue);
+    d.required("m_transStroke", &TutorialManager::m_transStroke);
+    d.required("m_transRing", &TutorialManager::m_transRing);
+    d.required("m_transTip", &TutorialManager::m_transTip);
     d.state("m_v2TargetPos", &TutorialManager::m_v2TargetPos);
     d.state("m_bWaitForTapDelay", &TutorialManager::m_bWaitForTapDelay);
     d.state("m_bHidden", &TutorialManager::m_bHidden);
@@ -83,6 +107,7 @@ void TutorialManager::activate(const std::string& text, TapToContinueMode mode, 
     m_transPointerArrow->object().setActive(withPointer);
     m_eTapToContinueMode = mode;
     m_text->setText(text);
+    m_v2TargetPixels = Vec2(0);
 
     stopAllRoutines();
     startTapWait();
@@ -149,6 +174,7 @@ Routine TutorialManager::follow(Handle<UiRect> target)
 {
     while (target) {
         m_v2TargetPos = target->position();
+        m_v2TargetPixels = target->screenRect().size();
         co_await nextFrame();
     }
 }
@@ -164,6 +190,45 @@ void TutorialManager::pointAt(Vec2 pixel)
     m_transPointer->setSizeDelta({m_transPointer->sizeDelta().x, length(reach) / CanvasScalerHelper::fScaleFactor()});
     m_transPointerArrow->object().setLocalRotation(rotation);
     m_transPointerArrow->object().setPosition(m_transPointer->position() + Vec3(reach, 0));
+
+    // The ring stays upright and on the screen; the tip touches it where the line comes in, and the stroke ends in
+    // the tip, short of the ring, so that nothing is drawn over the target itself.
+    const float scale = CanvasScalerHelper::fScaleFactor();
+    const Rect ring = ringAround(pixel);
+    m_transRing->object().setPosition({ring.center(), 0});
+    m_transRing->object().setRotation(c_unrotated);
+    m_transRing->setSizeDelta(ring.size() / scale);
+
+    const float distance = length(reach);
+    const Vec2 back = distance > 0 ? -reach / distance : Vec2(0, -1);
+    const float radius = std::min(ring.width, ring.height) / 2;
+    const Vec2 tip = ring.center() + back * reachToEdge(ring.size() / 2.0f, radius, back);
+    m_transTip->object().setPosition({tip, 0});
+    const float tipLength = m_transTip->size().y * scale;
+    const float stroke = std::max(length(tip - origin) - tipLength * (1 - c_strokeIntoTip), 0.0f);
+    m_transStroke->setSizeDelta({m_transStroke->sizeDelta().x, stroke / scale});
+}
+
+Rect TutorialManager::ringAround(Vec2 pixel) const
+{
+    const float scale = CanvasScalerHelper::fScaleFactor();
+    const Vec2 inset(c_ringInset * scale);
+    const Vec2 room = screen().size() - 2.0f * inset;
+    const Vec2 target = m_v2TargetPixels == Vec2(0) ? cellPixels() : m_v2TargetPixels;
+    const Vec2 size = glm::min(target + 2 * c_ringMargin * scale, room);
+    const Vec2 low = glm::clamp(pixel - size / 2.0f, inset, inset + room - size);
+    return {low.x, low.y, size.x, size.y};
+}
+
+Vec2 TutorialManager::cellPixels() const
+{
+    const Camera& eye = *camera().m_mainCam;
+    const Vec3 ground {m_v2TargetPos.x, 0, m_v2TargetPos.y};
+    const auto span
+        = [&](Vec3 half) { return Vec2(eye.worldToScreen(ground + half) - eye.worldToScreen(ground - half)); };
+    const Vec2 across = span({0.5f, 0, 0});
+    const Vec2 up = span({0, 0, 0.5f});
+    return {length(across), length(up)};
 }
 
 void TutorialManager::startTapWait()

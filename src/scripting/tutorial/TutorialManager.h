@@ -37,6 +37,8 @@ public:
     /// Puts a shown text away while the intro or the lose panel has the screen.
     void Hide();
     void Show();
+    /// Fits the ring round a UI element of that size in pixels. Ground targets take a cell's size by themselves.
+    void fitRingTo(Vec2 pixels) { m_v2TargetPixels = pixels; }
     /// It runs once, at the next closing tap.
     void setCmdAfterTapped(Handle<Command> _cmdAfterTapped) { m_cmdAfterTapped = _cmdAfterTapped; }
 
@@ -54,6 +56,10 @@ private:
     Routine keepPointing(CoordinatesMode coordinates);
     Routine follow(Handle<UiRect> target);
     void pointAt(Vec2 pixel);
+    /// The ring round the target, in pixels: it fits the target and stays wholly on the screen.
+    Rect ringAround(Vec2 pixel) const;
+    /// How far the ground cell under the target reaches on the screen, in pixels.
+    Vec2 cellPixels() const;
 
     void startTapWait();
     void stopTapWait();
@@ -67,8 +73,14 @@ private:
     Handle<UiRect> m_transPointerArrow;
     Handle<UiRect> m_transTextBoxPanel;
     Handle<UiImage> m_imageContinue;
+    // The drawn parts of the pointer: a stroke inside the line, and a ring and a tip that belong to the head.
+    Handle<UiRect> m_transStroke;
+    Handle<UiRect> m_transRing;
+    Handle<UiRect> m_transTip;
 
     Vec2 m_v2TargetPos {0};
+    /// The size of a UI target; zero for a ground target.
+    Vec2 m_v2TargetPixels {0};
     bool m_bWaitForTapDelay = false;
     bool m_bHidden = false;
     Handle<Command> m_cmdAfterTapped;
