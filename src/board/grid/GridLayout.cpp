@@ -83,6 +83,14 @@ void GridBuilder::drawGround()
     }
 }
 
+bool GridBuilder::hasGroundAt(Vec3 center) const
+{
+    const Vec2 cell = glm::round(WorldPosToGridPos(center, m_v3UpperLeft));
+    const bool onBoard = cell.x >= 0 && cell.y >= 0 && cell.x < static_cast<float>(gridSizeX)
+        && cell.y < static_cast<float>(gridSizeY);
+    return onBoard && !contains(m_lHolePositions, v3CellCenter(cell));
+}
+
 void GridBuilder::drawOuterWalls()
 {
     for (const float column : {-0.5f, static_cast<float>(gridSizeX) - 0.5f}) {
