@@ -90,6 +90,7 @@ private:
 
     void prepareBuilding();
     void drawGround();
+    void drawHole(Vec3 center);
     void drawOuterWalls();
     void drawInnerWalls();
     void drawInnerWall(Vec3 position, Quat rotation);
