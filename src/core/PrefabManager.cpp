@@ -11,6 +11,7 @@ void PrefabManager::describe(Description<PrefabManager>& d)
 {
     d.field("groundSquareSize", &PrefabManager::groundSquareSize);
     d.field("groundPrefab", &PrefabManager::groundPrefab);
+    d.field("holePrefab", &PrefabManager::holePrefab);
     d.field("wallPrefab", &PrefabManager::wallPrefab);
     d.field("tile0Prefab", &PrefabManager::tile0Prefab);
     d.field("tile1Prefab", &PrefabManager::tile1Prefab);

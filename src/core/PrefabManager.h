@@ -14,6 +14,8 @@ public:
     float groundSquareSize = 1;
 
     const Template* groundPrefab = nullptr;
+    /// Optional: the inside of a hole, with children `Left`, `Right`, `Back` and `Forward` for its sides.
+    const Template* holePrefab = nullptr;
     const Template* wallPrefab = nullptr;
     const Template* tile0Prefab = nullptr;
     const Template* tile1Prefab = nullptr;

@@ -207,6 +207,29 @@ set:
         EXPECT_NEAR(particles[2].remainingLifetime / particles[0].remainingLifetime, 0.6, 1e-4);
     }
 
+    TEST(Board, FogKeepsBackFromTheOutlineAndFromHoles)
+    {
+        DrawnLevel level({.rows = {". . . . .", ". . . . .", ". . . # .", ". . . . .", "S . . . ."}});
+        // Which way each cloud leans from its cell's centre: -1, 0 or 1 along x and along z.
+        const std::vector<std::pair<glm::ivec2, glm::ivec2>> cases = {
+            {{1, 1}, {0, 0}},
+            {{2, 0}, {0, -1}},
+            {{3, 1}, {0, 1}},
+            {{4, 0}, {-1, -1}},
+            {{2, 2}, {-1, 0}},
+        };
+        for (const auto& [place, lean] : cases) {
+            const Handle<Object> fog = board().findFogFieldByPos(cell(place.x, place.y));
+            ASSERT_TRUE(fog) << place.x << ", " << place.y;
+            const Handle<ParticleEmitter> cloud = fog->getAllBelow<ParticleEmitter>().at(0);
+            const Vec3 offset = cloud->position() - fog->position();
+            EXPECT_EQ(glm::ivec2(glm::sign(offset.x), glm::sign(offset.z)), lean) << place.x << ", " << place.y;
+            for (const Particle& particle : cloud->particles())
+                EXPECT_LT(distance(flat(particle.position), flat(cloud->position())), 0.1f)
+                    << "it moved with its cloud";
+        }
+    }
+
     TEST(BoardPicture, NamesItsFaults)
     {
         const std::pair<std::string, std::string> cases[] = {

@@ -41,4 +41,22 @@ TEST(Drawing, LayersTheWorldInsetsCanvasesAndWhatGoesInFrontOfThem)
     EXPECT_EQ(colorAt(session, 240, 360), "900");
 }
 
+TEST(Drawing, ALineRemoversBeamShowsThroughTheBoardButUnderTheHud)
+{
+    sharedAssets().define("models", Data::fromYaml("TestBlock: [{box: 1}]", "t"));
+    Session session = playScene(R"(objects:
+      - {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {main: true, background: "#0000ff"}}
+      - {name: Tile, MeshRenderer: {mesh: TestBlock, material: {color: "#ff0000", unlit: true}}}
+      - {name: Hud, active: false, Canvas: {}, UiImage: {color: "#00ff00"}})");
+    // It runs through the middle of the tile, as the beam runs through the tiles of its row.
+    LineRenderer& beam = *world().spawn("LineBeam").get<LineRenderer>();
+    beam.startPoint = {-20, 0, 0};
+    beam.endPoint = {20, 0, 0};
+    session.frames(12);
+    EXPECT_EQ(colorAt(session, 240, 360), "859") << "the beam, at its widest";
+
+    objectNamed("Hud").setActive(true);
+    EXPECT_EQ(colorAt(session, 240, 360), "090");
+}
+
 }

@@ -85,9 +85,12 @@ private:
     std::vector<Vec2> cellsThatTakeTiles() const;
     bool hasHandPlacedTile(Vec3 center) const;
     bool isStartCell(Vec2 cell) const;
+    /// On the board and not a hole; the point is a cell's centre.
+    bool hasGroundAt(Vec3 center) const;
 
     void prepareBuilding();
     void drawGround();
+    void drawHole(Vec3 center);
     void drawOuterWalls();
     void drawInnerWalls();
     void drawInnerWall(Vec3 position, Quat rotation);

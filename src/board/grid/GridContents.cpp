@@ -11,6 +11,7 @@
 #include "core/LayerMasks.h"
 #include "core/PrefabManager.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "view/camera/CameraManager.h"
 #include "view/pointers/ArrowsManager.h"
@@ -24,6 +25,9 @@ namespace {
     constexpr int c_maxDraws = 1000;
     /// From this many refused cells on, each refusal starts the random treasures afresh.
     constexpr int c_refusalsBeforeRestart = 30;
+    /// In cells: how far a cloud is drawn back from an edge that has no ground beyond it.
+    constexpr float c_fogInsetAtBareEdge = 0.16f;
+    constexpr float c_fogInsetAtBareCorner = 0.06f;
 
     const PrefabManager& prefabs() { return *PrefabManager::Instance(); }
 
@@ -106,7 +110,27 @@ const Template* GridBuilder::drawTileKind() const
     return m_fTile0Prob < value && value <= m_fTile1Prob ? prefabs().tile1Prefab : prefabs().tile0Prefab;
 }
 
-void GridBuilder::coverInFog(Vec3 position) { addToFogFields(world().spawn(prefabs().fogPrefab, position)); }
+void GridBuilder::coverInFog(Vec3 position)
+{
+    Object& fog = world().spawn(prefabs().fogPrefab, position);
+    // A cloud is wider than its cell, so that neighbouring clouds merge into one. Beside the outline or a hole it
+    // would spill over the wall there, so it keeps back from that edge; the field itself stays on the cell's centre.
+    Vec3 inset = c_zero;
+    for (const Vec3 direction : {c_right, c_back, c_left, c_forward}) {
+        if (!hasGroundAt(position + direction * cellSize()))
+            inset -= direction;
+    }
+    // Between two bare edges it moves less, or it would bare the corner that they meet at.
+    if (inset != c_zero) {
+        inset *= (inset.x != 0 && inset.z != 0 ? c_fogInsetAtBareCorner : c_fogInsetAtBareEdge) * cellSize();
+        for (const Handle<ParticleEmitter>& cloud : fog.getAllBelow<ParticleEmitter>()) {
+            cloud->object().setPosition(cloud->position() + inset);
+            for (Particle& particle : cloud->particles())
+                particle.position += inset;
+        }
+    }
+    addToFogFields(fog);
+}
 
 void GridBuilder::placeTreasures()
 {

@@ -73,14 +73,42 @@ void GridBuilder::drawGround()
 {
     for (const Vec2 cell : allCells()) {
         m_v3CurrentPos = v3CellCenter(cell);
-        if (contains(m_lHolePositions, m_v3CurrentPos))
+        if (contains(m_lHolePositions, m_v3CurrentPos)) {
+            drawHole(m_v3CurrentPos);
             continue;
+        }
         Object& piece = world().spawn(PrefabManager::Instance()->groundPrefab, m_v3CurrentPos);
         if (!bIsAtDecoPos(m_v3CurrentPos)) {
             m_lReachablePositions.push_back(m_v3CurrentPos);
             sets.push_back({piece});
         }
     }
+}
+
+void GridBuilder::drawHole(Vec3 center)
+{
+    const Template* inside = PrefabManager::Instance()->holePrefab;
+    // A hole in the outline is a bay of the country below, with nothing to see into.
+    const Vec2 cell = WorldPosToGridPos(center, m_v3UpperLeft);
+    if (!inside || cell.x == 0 || cell.y == 0 || cell.x == static_cast<float>(gridSizeX - 1)
+        || cell.y == static_cast<float>(gridSizeY - 1))
+        return;
+    Object& hole = world().spawn(inside, center);
+    // Where the next cell is a hole too, the two are one pit.
+    const std::pair<Vec3, const char*> sides[]
+        = {{c_left, "Left"}, {c_right, "Right"}, {c_back, "Back"}, {c_forward, "Forward"}};
+    for (const auto& [direction, name] : sides) {
+        if (const Handle<Object> side = hole.findChild(name); side && !hasGroundAt(center + direction * cellSize()))
+            side->setActive(false);
+    }
+}
+
+bool GridBuilder::hasGroundAt(Vec3 center) const
+{
+    const Vec2 cell = glm::round(WorldPosToGridPos(center, m_v3UpperLeft));
+    const bool onBoard = cell.x >= 0 && cell.y >= 0 && cell.x < static_cast<float>(gridSizeX)
+        && cell.y < static_cast<float>(gridSizeY);
+    return onBoard && !contains(m_lHolePositions, v3CellCenter(cell));
 }
 
 void GridBuilder::drawOuterWalls()

@@ -36,7 +36,7 @@ void DrawList::addQuad(
     const std::array corners {Corner {center - across - upward, {0, 1}, color},
         Corner {center - across + upward, {0, 0}, color}, Corner {center + across + upward, {1, 0}, color},
         Corner {center + across - upward, {1, 1}, color}};
-    quads.push_back({sprite, corners, material.additive, material.queue, depthOf(center)});
+    quads.push_back({sprite, corners, material.additive, material.overWorld, material.queue, depthOf(center)});
 }
 
 void DrawList::addBillboard(
@@ -62,8 +62,8 @@ void DrawList::addRibbon(std::span<const RibbonPoint> points, const Material& ma
     for (size_t i = 1; i < points.size(); ++i) {
         const auto [a, b] = edgeAt(i - 1);
         const auto [d, c] = edgeAt(i);
-        quads.push_back(
-            {material.texture, {a, b, c, d}, material.additive, material.queue, depthOf(points[0].position)});
+        quads.push_back({material.texture, {a, b, c, d}, material.additive, material.overWorld, material.queue,
+            depthOf(points[0].position)});
     }
 }
 

@@ -34,6 +34,7 @@ public:
         const Sprite* sprite = nullptr;
         std::array<Corner, 4> corners {};
         bool additive = false;
+        bool overWorld = false;
         int queue = 0;
         float depth = 0;
     };

@@ -21,6 +21,8 @@ struct Material {
     bool additive = false;
     /// Among see-through things, and within a canvas, a lower queue is drawn first.
     int queue = c_defaultQueue;
+    /// For flat things: drawn after the rest of the world and through it, yet under the screen's UI.
+    bool overWorld = false;
     /// For lines and trails, stretched along them.
     const Sprite* texture = nullptr;
     std::map<std::string, Color> namedColors;

@@ -16,6 +16,7 @@ void ParticleEmitter::describe(Description<ParticleEmitter>& d)
 {
     d.field("sprite", &ParticleEmitter::m_sprite);
     d.field("mesh", &ParticleEmitter::m_mesh);
+    d.field("flat", &ParticleEmitter::m_flat);
     d.field("rate", &ParticleEmitter::rate);
     d.field("burst", &ParticleEmitter::m_burst);
     d.field("duration", &ParticleEmitter::m_duration);
@@ -121,6 +122,9 @@ void ParticleEmitter::draw(DrawList& list) const
         if (m_mesh) {
             const Quat tumble = rotationAbout(particle.spinAxis, particle.angle);
             list.addMesh(*m_mesh, composeMatrix(particle.position, tumble, Vec3(size)), color, material);
+        } else if (m_flat) {
+            const Vec3 across = rotationAbout(c_up, particle.angle) * c_right * (size / 2);
+            list.addQuad(m_sprite, particle.position, across, cross(across, c_up), color, material);
         } else {
             list.addBillboard(m_sprite, particle.position, Vec2(size), particle.angle, color, material);
         }

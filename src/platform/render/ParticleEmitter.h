@@ -60,6 +60,8 @@ private:
     /// Degrees a second.
     Vec2 m_spin {0};
     bool m_randomAngle = true;
+    /// Sprites lie level, their top toward +z, instead of facing the camera: nothing below them pokes through.
+    bool m_flat = false;
     float m_gravity = 0;
     float m_drag = 0;
     /// Particles bounce off height 0.

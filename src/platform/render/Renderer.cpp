@@ -8,6 +8,8 @@
 
 #include <glm/common.hpp>
 
+#include <tuple>
+
 namespace tv {
 
 constexpr Color c_skyFloorShade {0.72f, 0.72f, 0.78f};
@@ -117,9 +119,14 @@ void Renderer::drawList(const Camera& camera, Pass pass)
     m_meshes.drawSeeThrough(m_list.meshes);
 
     const float pixelsPerUnit = screen().uiScale() * m_target.width / screen().size().x;
-    std::ranges::stable_sort(
-        m_list.quads, {}, [](const DrawList::Quad& quad) { return std::pair(quad.queue, -quad.depth); });
+    std::ranges::stable_sort(m_list.quads, {},
+        [](const DrawList::Quad& quad) { return std::tuple(quad.overWorld, quad.queue, -quad.depth); });
+    bool depthTested = true;
     for (const DrawList::Quad& quad : m_list.quads) {
+        if (quad.overWorld && std::exchange(depthTested, false)) {
+            m_flat.flush();
+            glDisable(GL_DEPTH_TEST);
+        }
         std::array<FlatBatch::Vertex, 4> corners;
         std::ranges::transform(quad.corners, corners.begin(), [&](const DrawList::Corner& corner) {
             return FlatBatch::Vertex {viewProjection * Vec4(corner.position, 1), corner.uv,
