@@ -15,7 +15,6 @@ void LevelIDUI::describe(Description<LevelIDUI>& d)
     d.required("m_cmdDisappear", &LevelIDUI::m_cmdDisappear);
     d.required("m_text", &LevelIDUI::m_text);
     d.state("m_bEnd", &LevelIDUI::m_bEnd);
-    d.state("m_bAppeared", &LevelIDUI::m_bAppeared);
     d.operation("end", &LevelIDUI::end);
 }
 
@@ -25,10 +24,8 @@ void LevelIDUI::onFirstFrame()
 {
     m_text->setText("Level " + world().sceneName());
     // A restart skips the intro before the first frame; a banner that came then would never leave.
-    if (!m_bEnd) {
+    if (!m_bEnd)
         m_cmdAppear->execute();
-        m_bAppeared = true;
-    }
 }
 
 void LevelIDUI::end()
@@ -38,8 +35,9 @@ void LevelIDUI::end()
     TweenBase& appearing = *m_cmdAppear->m_tweenBase;
     if (appearing.fVal() == 1) {
         m_cmdDisappear->execute();
-    } else if (m_bAppeared) {
-        // Wherever the appear curve stands, short of its end or still on its way, it runs back from there.
+    } else {
+        // Wherever the appear curve stands, short of its end, still on its way or not yet started, it runs back from
+        // there. A banner sent away before it came so shows for a moment and shrinks away.
         appearing.toggleDir();
         m_cmdAppear->execute();
     }

@@ -23,8 +23,6 @@ private:
     Handle<CommandPlayTween> m_cmdDisappear;
     Handle<UiText> m_text;
     bool m_bEnd = false;
-    /// A banner sent away before it came has nowhere to leave from.
-    bool m_bAppeared = false;
 };
 
 }
