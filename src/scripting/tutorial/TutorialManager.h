@@ -70,6 +70,8 @@ private:
 
     Vec2 m_v2TargetPos {0};
     bool m_bWaitForTapDelay = false;
+    /// Only a press made after this frame closes the text.
+    long m_iTapDelayEndFrame = 0;
     bool m_bHidden = false;
     Handle<Command> m_cmdAfterTapped;
     TapToContinueMode m_eTapToContinueMode = TapToContinueMode::None;
