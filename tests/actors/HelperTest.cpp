@@ -30,7 +30,10 @@ TEST_F(Blasts, ABombClearsTilesAndEnemiesStartlesFrogsAndSparesSpikes)
 
 TEST_F(Blasts, ABombLeavesTheFrogThatItUncovers)
 {
-    play({"S B f"}, "f: {tile: Tile1, hides: Frog}");
+    // Touchable at once, so that the blast would startle it if it looked again once the tile had gone.
+    sharedAssets().define(
+        "templates", Data::fromYaml("EagerFrog: {use: Frog, set: {Trigger/BoxCollider: {enabled: true}}}", "test"));
+    play({"S B f"}, "f: {tile: Tile1, hides: EagerFrog}");
     go(1, 0);
     wait(1);
     EXPECT_EQ(count<FrogScript>(), 1u);

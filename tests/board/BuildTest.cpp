@@ -100,6 +100,25 @@ namespace {
         }
     }
 
+    TEST(Build, KnocksOutAShareOfTheWallsThatTheMazeLeaves)
+    {
+        // On 6 x 6 cells the maze keeps 25 of the 60 inner walls; the default share then draws 24 times among all 60.
+        constexpr int c_outerWalls = 24;
+        constexpr int c_mazeWalls = 25;
+        constexpr int c_seeds = 8;
+        const double expectedLeft = c_mazeWalls * std::pow(59.0 / 60.0, 24);
+        double left = 0;
+        for (uint64_t seed = 1; seed <= c_seeds; ++seed) {
+            Session session = playScene(randomBoard(6, 6, ""), {.seed = seed});
+            session.frames();
+            expectSoundBoard();
+            const auto inner = countNamed("Wall") - c_outerWalls;
+            EXPECT_LT(inner, c_mazeWalls) << seed;
+            left += static_cast<double>(inner) / c_seeds;
+        }
+        EXPECT_NEAR(left, expectedLeft, 2.5);
+    }
+
     TEST(Build, RespectsHolesDecorationsAndHandPlacedPieces)
     {
         for (uint64_t seed = 1; seed <= 40; ++seed) {

@@ -5,6 +5,7 @@
 #include "drive/Bot.h"
 #include "platform/data/Template.h"
 #include "support/Level.h"
+#include "view/camera/CameraManager.h"
 
 namespace tv {
 namespace {
@@ -40,6 +41,14 @@ namespace {
         EXPECT_THAT(pathTo(2, 1), ElementsAre(cell(0, 1), cell(0, 2), cell(1, 2), cell(2, 2), cell(2, 1)));
         penalise(1, 2);
         EXPECT_EQ(pathTo(2, 1).size(), 3u) << "a penalty is paid when there is no way round";
+    }
+
+    TEST(PathSearch, TakesALongWayRoundAnExtra)
+    {
+        DrawnLevel level({.rows = {"S c _", "_|_|_", "_|_|_", "_ _ _"}, .legend = "c: {spawn: Converter}"});
+        EXPECT_THAT(pathTo(2, 0),
+            ElementsAre(cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(1, 3), cell(2, 3), cell(2, 2), cell(2, 1),
+                cell(2, 0)));
     }
 
     TEST(PathSearch, ChoosesTheSideOfATile)
@@ -126,13 +135,20 @@ namespace {
 
     TEST(Walking, TakesOnlyShortTapsWhileUnpaused)
     {
-        DrawnLevel level({.rows = {"S _"}});
-        const Vec2 pixel = level.pixelOf(cell(1, 0).x, 0);
-        level.press(pixel + Vec2(0, 33));
-        level.move(pixel);
-        level.release();
-        EXPECT_FALSE(AStarAI::Instance()->bIsWalking());
+        // A slide this slow never becomes a camera drag, so only its length tells a tap from a slide.
+        constexpr float c_slowSlideStep = 0.5f;
+        for (const auto& [slide, isTap] : {std::pair(32.0f, true), std::pair(33.0f, false)}) {
+            DrawnLevel level({.rows = {"S _"}});
+            const Vec2 pixel = level.pixelOf(cell(1, 0).x, 0);
+            level.press(pixel + Vec2(0, slide));
+            for (float left = slide - c_slowSlideStep; left >= 0; left -= c_slowSlideStep)
+                level.move(pixel + Vec2(0, left));
+            ASSERT_FALSE(CameraManager::Instance()->BDragging());
+            level.release();
+            EXPECT_EQ(AStarAI::Instance()->bIsWalking(), isTap) << slide;
+        }
 
+        DrawnLevel level({.rows = {"S _"}});
         GameManager::Instance()->pause();
         level.go(1, 0);
         EXPECT_EQ(avatarCell(), cell(0, 0));

@@ -2,6 +2,7 @@
 #include "meta/bar/CoinsManager.h"
 #include "meta/food/FoodManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Graphics.h"
 #include "scripting/speech/SpeechBubble.h"
 #include "scripting/tutorial/TutorialManager.h"
@@ -153,6 +154,28 @@ TEST(Tutorial, KeepsThePauseButtonAwayInTheFirstLevelUntilItEnds)
     session.tap(c_offBoard);
     session.wait(0.5f);
     EXPECT_TRUE(isShown("HudPauseButton"));
+}
+
+TEST(Tutorial, IsClosedOnlyByAPressMadeAfterItsFirstHalfSecond)
+{
+    // Clicks made during a long frame come in one press or release a frame, long after the player made them.
+    const auto clickBacklog = [] {
+        for (int click = 0; click < 40; ++click) {
+            input().post({InputEvent::Kind::Press, 0, c_offBoard});
+            input().post({InputEvent::Kind::Release, 0, c_offBoard});
+        }
+    };
+    // Before the scene's first frame, and while the text ignores taps.
+    for (const float madeAt : {0.0f, 0.3f}) {
+        Session session = playScene(openField() + c_tutorial);
+        session.wait(madeAt);
+        clickBacklog();
+        session.wait(2);
+        EXPECT_TRUE(session.showsText("First")) << madeAt;
+        session.tap(c_offBoard);
+        session.wait(0.3f);
+        EXPECT_TRUE(session.showsText("Second")) << madeAt;
+    }
 }
 
 TEST(Speech, IsRevealedInWordsWithItsLineBreaks)

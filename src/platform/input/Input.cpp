@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/scene/Timing.h"
 #include "platform/system/Device.h"
 
 #include <utility>
@@ -10,6 +11,8 @@ Vec2 Input::pointerDelta() const
 {
     return !m_touches.empty() && m_touches.front().finger == 0 ? m_touches.front().delta : Vec2(0);
 }
+
+void Input::post(InputEvent event) { m_queue.push_back({std::move(event), timing().frame}); }
 
 void Input::cancelTouches()
 {
@@ -31,8 +34,9 @@ void Input::beginFrame(float realFrameTime)
         m_queue.pop_front();
 }
 
-bool Input::apply(const InputEvent& event)
+bool Input::apply(const Posted& posted)
 {
+    const InputEvent& event = posted.event;
     switch (event.kind) {
     case InputEvent::Kind::Wheel:
         m_wheel += event.wheel;
@@ -46,12 +50,13 @@ bool Input::apply(const InputEvent& event)
         m_typedText += '\b';
         return true;
     default:
-        return applyTouch(event);
+        return applyTouch(posted);
     }
 }
 
-bool Input::applyTouch(const InputEvent& event)
+bool Input::applyTouch(const Posted& posted)
 {
+    const InputEvent& event = posted.event;
     const auto touch = std::ranges::lower_bound(m_touches, event.finger, {}, &Touch::finger);
     const bool isPointer = event.finger == 0;
 
@@ -61,7 +66,10 @@ bool Input::applyTouch(const InputEvent& event)
         if (event.kind != InputEvent::Kind::Press || !shown.contains(event.position))
             return true;
         m_touches.insert(touch, {event.finger, event.position});
-        m_pointerPressed |= isPointer;
+        if (isPointer) {
+            m_pointerPressed = true;
+            m_pointerPressMadeAfter = posted.madeAfter;
+        }
     } else if (touch->released || touch->deltaTime == 0) {
         return false;
     } else {

@@ -34,6 +34,9 @@ struct Touch {
 class Input {
 public:
     bool pointerPressed() const { return m_pointerPressed; }
+    /// Whether this frame's press was made once that frame had run. Events that pile up during a long frame are taken
+    /// in one press or release a frame, so a press can come in well after the player made it.
+    bool pointerPressedAfter(long frame) const { return m_pointerPressed && m_pointerPressMadeAfter >= frame; }
     bool pointerReleased() const { return m_pointerReleased; }
     Vec2 pointerPosition() const { return m_pointerPosition; }
     Vec2 pointerDelta() const;
@@ -48,21 +51,28 @@ public:
 
     /// In pixels of the game's screen. A touch that starts outside it, on a bar, is not taken at all; one that starts
     /// inside may go on beyond it.
-    void post(InputEvent event) { m_queue.push_back(std::move(event)); }
+    void post(InputEvent event);
     /// Forgets every finger without a release, as when the app loses the screen.
     void cancelTouches();
     /// Takes in the posted events. A press and its release never share a frame: the rest waits for the next one.
     void beginFrame(float realFrameTime);
 
 private:
-    bool apply(const InputEvent& event);
-    bool applyTouch(const InputEvent& event);
+    struct Posted {
+        InputEvent event;
+        /// The frame that had last run when the event came.
+        long madeAfter = 0;
+    };
 
-    std::deque<InputEvent> m_queue;
+    bool apply(const Posted& posted);
+    bool applyTouch(const Posted& posted);
+
+    std::deque<Posted> m_queue;
     std::vector<Touch> m_touches;
     Vec2 m_pointerPosition {0};
     std::string m_typedText;
     float m_wheel = 0;
+    long m_pointerPressMadeAfter = 0;
     bool m_pointerPressed = false;
     bool m_pointerReleased = false;
     bool m_escapePressed = false;

@@ -242,7 +242,8 @@ void TutorialManager::startTapWait()
 Routine TutorialManager::waitForTap()
 {
     co_await frameEnd();
-    while (!input().pointerPressed() || m_bWaitForTapDelay || m_bHidden)
+    // A press that the player made before the delay was over may come in later, behind others that piled up.
+    while (!input().pointerPressedAfter(m_iTapDelayEndFrame) || m_bWaitForTapDelay || m_bHidden)
         co_await nextFrame();
 
     executeIfSet(m_cmdAfterTapped);
@@ -272,6 +273,7 @@ void TutorialManager::stopTapDelay()
     if (m_eTapToContinueMode != TapToContinueMode::PauseUntilTap && !m_bHidden)
         game().unpause();
     m_bWaitForTapDelay = false;
+    m_iTapDelayEndFrame = timing().frame;
     m_tapDelay.stop();
 }
 

@@ -82,6 +82,8 @@ private:
     /// The size of a UI target; zero for a ground target.
     Vec2 m_v2TargetPixels {0};
     bool m_bWaitForTapDelay = false;
+    /// Only a press made after this frame closes the text.
+    long m_iTapDelayEndFrame = 0;
     bool m_bHidden = false;
     Handle<Command> m_cmdAfterTapped;
     TapToContinueMode m_eTapToContinueMode = TapToContinueMode::None;
