@@ -156,15 +156,19 @@ TEST(Tutorial, KeepsThePauseButtonAwayInTheFirstLevelUntilItEnds)
     EXPECT_TRUE(isShown("HudPauseButton"));
 }
 
-TEST(Tutorial, IsClosedOnlyByAPressMadeAfterItsFirstHalfSecond)
-{
-    // Clicks made during a long frame come in one press or release a frame, long after the player made them.
-    const auto clickBacklog = [] {
+namespace {
+    /// Clicks made during a long frame come in one press or release a frame, long after the player made them.
+    void clickBacklog()
+    {
         for (int click = 0; click < 40; ++click) {
             input().post({InputEvent::Kind::Press, 0, c_offBoard});
             input().post({InputEvent::Kind::Release, 0, c_offBoard});
         }
-    };
+    }
+}
+
+TEST(Tutorial, IsClosedOnlyByAPressMadeAfterItsFirstHalfSecond)
+{
     // Before the scene's first frame, and while the text ignores taps.
     for (const float madeAt : {0.0f, 0.3f}) {
         Session session = playScene(openField() + c_tutorial);
@@ -233,6 +237,19 @@ script:
   - CommandSpeechbubble: {enabled: false}
 )");
     session.wait(1);
+    session.tap(c_offBoard);
+    EXPECT_FALSE(isShown("SpeechBody"));
+}
+
+TEST(Speech, IsClosedOnlyByAPressMadeOnceItWaitsForOne)
+{
+    Session session = playScene(openField() + R"(
+script:
+  - CommandSpeechbubble: {m_bAtStart: true, m_strText: Hello there}
+)");
+    clickBacklog();
+    session.wait(2);
+    EXPECT_TRUE(isShown("SpeechBody"));
     session.tap(c_offBoard);
     EXPECT_FALSE(isShown("SpeechBody"));
 }

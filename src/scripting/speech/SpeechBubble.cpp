@@ -184,7 +184,9 @@ Routine SpeechBubble::closeAtTap(bool pause)
         m_goTapHint->setActive(true);
     co_await frameEnd();
     co_await frameEnd();
-    while (!input().pointerPressed())
+    // Presses that piled up during a long frame come in one a frame; those made before the wait began close nothing.
+    const long waitingSince = timing().frame;
+    while (!input().pointerPressedAfter(waitingSince))
         co_await nextFrame();
 
     if (game)
