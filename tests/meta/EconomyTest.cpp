@@ -118,6 +118,7 @@ namespace {
             {{"MetaAP=10", "Tier=6", "Reward=8"}, 12, 0, 12, 1, 1, "You earned 1 food and 1 coin!"},
             {{"MetaAP=10", "Tier=6", "Reward=3"}, 12, 0, 12, 0, 2, "You earned 2 food!"},
         };
+        std::optional<Vec2> trayOfFirstWin;
         for (auto expected : cases) {
             SCOPED_TRACE(testing::PrintToString(expected.store));
             expected.store.push_back(c_noFood);
@@ -145,6 +146,9 @@ namespace {
                 EXPECT_GT(line.y, card.y);
                 EXPECT_LE(line.max().y, tray.y);
             }
+            // Batteries aim at the tray as they set off, so naming a reward must not move it.
+            EXPECT_EQ(tray.center(), trayOfFirstWin.value_or(tray.center()));
+            trayOfFirstWin = tray.center();
         }
     }
 
