@@ -243,14 +243,25 @@ script:
 
 TEST(Speech, IsClosedOnlyByAPressMadeOnceItWaitsForOne)
 {
-    Session session = playScene(openField() + R"(
+    const std::string speech = openField() + R"(
 script:
-  - CommandSpeechbubble: {m_bAtStart: true, m_strText: Hello there}
-)");
-    clickBacklog();
-    session.wait(2);
-    EXPECT_TRUE(isShown("SpeechBody"));
-    session.tap(c_offBoard);
+  - CommandSpeechbubble: {m_bAtStart: true, m_strText: Hello}
+)";
+    {
+        Session session = playScene(speech);
+        clickBacklog();
+        session.wait(2);
+        EXPECT_TRUE(isShown("SpeechBody"));
+        session.tap(c_offBoard);
+        EXPECT_FALSE(isShown("SpeechBody"));
+    }
+    // Yet the first press that the text allows, once two frames have ended since it was out, still closes it.
+    Session session = playScene(speech);
+    const UiText& text = *objectNamed("SpeechText").get<UiText>();
+    while (text.text() != "Hello")
+        session.frames();
+    session.frames(2);
+    session.press(c_offBoard);
     EXPECT_FALSE(isShown("SpeechBody"));
 }
 

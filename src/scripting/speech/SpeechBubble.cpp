@@ -183,10 +183,10 @@ Routine SpeechBubble::closeAtTap(bool pause)
     if (m_goTapHint)
         m_goTapHint->setActive(true);
     co_await frameEnd();
+    // Presses that piled up during a long frame come in one a frame: those made before the text was out close nothing.
+    const long revealedBy = timing().frame;
     co_await frameEnd();
-    // Presses that piled up during a long frame come in one a frame; those made before the wait began close nothing.
-    const long waitingSince = timing().frame;
-    while (!input().pointerPressedAfter(waitingSince))
+    while (!input().pointerPressedAfter(revealedBy))
         co_await nextFrame();
 
     if (game)
