@@ -31,8 +31,8 @@ namespace {
 
     TEST(MapSpeech, NeverCoversTheRobotNorTheMetaBar)
     {
-        for (const Screen screen : {Screen {480, 720, {160, 160}}, Screen {720, 1280, {320, 320}},
-                 Screen {1080, 2400, {420, 420}}}) {
+        for (const Screen screen :
+            {Screen {480, 720, {160, 160}}, Screen {720, 1280, {320, 320}}, Screen {1080, 2400, {420, 420}}}) {
             for (const Visit& visit : everyMapSpeech()) {
                 std::vector<std::string> store {"Level=" + std::to_string(visit.level)};
                 if (visit.help)
@@ -49,9 +49,8 @@ namespace {
                 int speeches = 0;
                 for (; speeches < 6 && game.waitUntil(waitsForTap, 6); ++speeches) {
                     game.wait(0.2f);
-                    const std::string where = std::to_string(screen.width) + " at level "
-                        + std::to_string(visit.level) + " " + visit.mover + (visit.help ? " help" : "") + ", speech "
-                        + std::to_string(speeches);
+                    const std::string where = std::to_string(screen.width) + " at level " + std::to_string(visit.level)
+                        + " " + visit.mover + (visit.help ? " help" : "") + ", speech " + std::to_string(speeches);
                     const Rect body = rectOf("Paper");
                     const Rect bar = rectOf("MetaBarBack");
                     EXPECT_FALSE(isShown("Robot") && body.overlaps(rectOf("Workshop"))) << where;
