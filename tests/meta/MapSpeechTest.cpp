@@ -58,6 +58,11 @@ namespace {
                     game.tap({5, 400});
                 }
                 EXPECT_GT(speeches, 0) << visit.level << " " << visit.mover;
+                if (visit.help) {
+                    // The bar made way for the help, and is back once Pip is done.
+                    game.wait(0.5f);
+                    EXPECT_NEAR(rectOf("MetaBarSlide").y, rectOf("MetaBarPlace").y, 0.5f) << visit.level;
+                }
             }
         }
     }
