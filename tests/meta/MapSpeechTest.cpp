@@ -14,12 +14,15 @@ namespace {
         bool help = false;
     };
 
-    /// Every scene of the robot's, every mover that talks, and the help at every stage of the road.
+    /// Every scene of the map's, every mover that talks, and the help at every stage of the road.
     std::vector<Visit> everyMapSpeech()
     {
         std::vector<Visit> visits {{1}};
-        for (const int told : {3, 6, 9, 11, 14, 17, 19, 21, 25, 28, 30, 31})
+        for (const int told : {3, 6, 9, 11, 14, 17, 19, 21, 25, 28, 30, 31}) {
             visits.push_back({told, "Mover"});
+            // Missed after the win, the scene is told at the next start, with Pip at the new level.
+            visits.push_back({told});
+        }
         for (const int after : {1, 4, 14, 23, 28})
             visits.push_back({after + 1, "MoverAfter" + std::to_string(after)});
         for (int level = 2; level <= 32; ++level)
