@@ -189,7 +189,7 @@ namespace {
     TEST(Story, HelpFitsTheProgress)
     {
         for (const auto& [level, words] :
-            {std::pair("4", "Glass is free"), {"5", "Glowing tiles"}, {"99", "Tock is whole"}}) {
+            {std::pair("4", "Glass is free"), {"5", "Glow and treasure"}, {"99", "Tock is whole"}}) {
             Session game({.stored = {std::string("Level=") + level}});
             game.wait(0.5f);
             game.clickButton("MapHelpTap.help");

@@ -1,0 +1,74 @@
+#include "meta/MapPlay.h"
+
+#include "view/OpenField.h"
+
+namespace tv {
+namespace {
+
+    /// One way onto the map after which someone speaks there.
+    struct Visit {
+        int level = 1;
+        /// The mover that the last win left, or none: then the level's scene, if any, is told at the start.
+        std::string mover;
+        /// The help button speaks, once the level's scene has been seen.
+        bool help = false;
+    };
+
+    /// Every scene of the map's, every mover that talks, and the help at every stage of the road.
+    std::vector<Visit> everyMapSpeech()
+    {
+        std::vector<Visit> visits {{1}};
+        for (const int told : {3, 6, 9, 11, 14, 17, 19, 21, 25, 28, 30, 31}) {
+            visits.push_back({told, "Mover"});
+            // Missed after the win, the scene is told at the next start, with Pip at the new level.
+            visits.push_back({told});
+        }
+        for (const int after : {1, 4, 14, 23, 28})
+            visits.push_back({after + 1, "MoverAfter" + std::to_string(after)});
+        for (int level = 2; level <= 32; ++level)
+            visits.push_back({level, {}, true});
+        return visits;
+    }
+
+    bool waitsForTap() { return SpeechBubble::Instance()->bActive() && isShown("SpeechNext"); }
+
+    TEST(MapSpeech, NeverCoversTheRobotNorTheMetaBar)
+    {
+        for (const Screen screen :
+            {Screen {480, 720, {160, 160}}, Screen {720, 1280, {320, 320}}, Screen {1080, 2400, {420, 420}}}) {
+            for (const Visit& visit : everyMapSpeech()) {
+                std::vector<std::string> store {"Level=" + std::to_string(visit.level)};
+                if (visit.help)
+                    store.push_back("SceneSeenLevel=" + std::to_string(visit.level));
+                Session game = playScene("objects: []", {.stored = store, .screen = screen});
+                if (!visit.mover.empty())
+                    world().spawn(visit.mover);
+                world().loadScene(0);
+                game.frames(2);
+                if (visit.help) {
+                    game.wait(0.5f);
+                    game.clickButton("MapHelpTap.help");
+                }
+                int speeches = 0;
+                for (; speeches < 6 && game.waitUntil(waitsForTap, 6); ++speeches) {
+                    game.wait(0.2f);
+                    const std::string where = std::to_string(screen.width) + " at level " + std::to_string(visit.level)
+                        + " " + visit.mover + (visit.help ? " help" : "") + ", speech " + std::to_string(speeches);
+                    const Rect body = rectOf("Paper");
+                    const Rect bar = rectOf("MetaBarBack");
+                    EXPECT_FALSE(isShown("Robot") && body.overlaps(rectOf("Workshop"))) << where;
+                    EXPECT_FALSE(bar.y < static_cast<float>(screen.height) && body.overlaps(bar)) << where;
+                    game.tap({5, 400});
+                }
+                EXPECT_GT(speeches, 0) << visit.level << " " << visit.mover;
+                if (visit.help) {
+                    // The bar made way for the help, and is back once Pip is done.
+                    game.wait(0.5f);
+                    EXPECT_NEAR(rectOf("MetaBarSlide").y, rectOf("MetaBarPlace").y, 0.5f) << visit.level;
+                }
+            }
+        }
+    }
+
+}
+}
