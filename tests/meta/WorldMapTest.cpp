@@ -198,6 +198,19 @@ namespace {
         }
     }
 
+    TEST(Story, GoesOnUnbrokenWhenTheHelpIsPressedDuringIt)
+    {
+        Session game({.stored = {"Level=3", "SceneSeenLevel=2"}});
+        game.wait(1.5f);
+        ASSERT_TRUE(game.showsText("I found a big orange boiler with a hole in it!"));
+        // The press moves the story on, as any tap would, and the help keeps out of its way.
+        game.clickButton("MapHelpTap.help");
+        EXPECT_FALSE(game.waitUntil([&] { return game.showsText("Glass is free"); }, 1));
+        EXPECT_EQ(tapThroughSpeeches(game), 1);
+        EXPECT_EQ(stored("SceneSeenLevel"), 3);
+        EXPECT_TRUE(isPressable("Level3"));
+    }
+
     TEST(RatePrompt, StoresEachAnswerAndLetsTheAvatarWalkOn)
     {
         const struct {

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveGame.h"
 #include "platform/scene/Scene.h"
+#include "scripting/narration/NarrationManager.h"
 #include "scripting/speech/SpeechCommands.h"
 
 namespace tv {
@@ -35,6 +36,9 @@ void MapHelpTap::onFirstFrame()
 
 void MapHelpTap::help()
 {
+    // The map's story has the bubble while it is told: help in its place would drop the rest of the story.
+    if (const auto narration = NarrationManager::Instance(); narration && narration->bNarrationMode())
+        return;
     m_cmdSpeechPartOnMap->m_strSpeechPart = m_arHelpTexts[m_iCurrentIndex].m_strText;
     m_cmdSpeechPartOnMap->execute();
 }
