@@ -137,13 +137,18 @@ TEST(Tutorial, KeepsThePauseButtonAwayInTheFirstLevelUntilItEnds)
 {
     Session session({.scene = "1"});
     session.wait(3.5f);
+    // Not even for a frame as the HUD comes back.
+    bool pauseShown = false;
     for (int taps = 0; taps < 2; ++taps) {
         session.tap(c_offBoard);
-        session.wait(0.5f);
+        for (int frame = 0; frame < 30; ++frame) {
+            session.frames();
+            pauseShown |= isShown("HudPauseButton");
+        }
     }
     session.wait(1);
     ASSERT_TRUE(session.showsText("Tap the glass block to dig it away."));
-    EXPECT_FALSE(isShown("HudPauseButton"));
+    EXPECT_FALSE(pauseShown || isShown("HudPauseButton"));
 
     session.tapWorld(0, -1);
     session.wait(2);
