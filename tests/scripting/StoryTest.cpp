@@ -1,3 +1,4 @@
+#include "core/Helpers.h"
 #include "core/commands/Command.h"
 #include "meta/bar/CoinsManager.h"
 #include "meta/food/FoodManager.h"
@@ -120,9 +121,12 @@ script:
             && around.max().y >= target.max().y);
         EXPECT_LT(around.width * around.height, 2 * target.width * target.height) << "it fits, and is not just big";
 
-        // The tip sits on the ring, on the side of the line's start below the middle of the screen.
-        const Vec2 tip(objectNamed("PointerTip").position());
+        // The tip points in from the ring's edge, on the side of the line's start below the middle of the screen.
+        const Vec2 apex(objectNamed("PointerTip").position());
         const Vec2 start(360, rectOf("TutorialPointer").y);
+        const float tipLength = objectNamed("PointerTip").get<UiRect>()->size().y * CanvasScalerHelper::fScaleFactor();
+        const Vec2 tip = apex + normalize(start - apex) * tipLength;
+        EXPECT_TRUE(around.contains(apex));
         const Vec2 centre = around.center();
         const float radius = std::min(around.width, around.height) / 2;
         const Vec2 beyondStraight = glm::abs(tip - centre) - (around.size() / 2.0f - radius);

@@ -191,8 +191,8 @@ void TutorialManager::pointAt(Vec2 pixel)
     m_transPointerArrow->object().setLocalRotation(rotation);
     m_transPointerArrow->object().setPosition(m_transPointer->position() + Vec3(reach, 0));
 
-    // The ring stays upright and on the screen; the tip touches it where the line comes in, and the stroke ends in
-    // the tip, short of the ring, so that nothing is drawn over the target itself.
+    // The ring stays upright and on the screen. The tip stands inside it, its base where the line comes in, and points
+    // in at the target: outside, it would sit on whatever stands next to the target, as Pip so often does.
     const float scale = CanvasScalerHelper::fScaleFactor();
     const Rect ring = ringAround(pixel);
     m_transRing->object().setPosition({ring.center(), 0});
@@ -202,10 +202,10 @@ void TutorialManager::pointAt(Vec2 pixel)
     const float distance = length(reach);
     const Vec2 back = distance > 0 ? -reach / distance : Vec2(0, -1);
     const float radius = std::min(ring.width, ring.height) / 2;
-    const Vec2 tip = ring.center() + back * reachToEdge(ring.size() / 2.0f, radius, back);
-    m_transTip->object().setPosition({tip, 0});
+    const Vec2 edge = ring.center() + back * reachToEdge(ring.size() / 2.0f, radius, back);
     const float tipLength = m_transTip->size().y * scale;
-    const float stroke = std::max(length(tip - origin) - tipLength * (1 - c_strokeIntoTip), 0.0f);
+    m_transTip->object().setPosition({edge - back * tipLength, 0});
+    const float stroke = std::max(length(edge - origin) + tipLength * c_strokeIntoTip, 0.0f);
     m_transStroke->setSizeDelta({m_transStroke->sizeDelta().x, stroke / scale});
 }
 
