@@ -157,6 +157,28 @@ namespace {
         EXPECT_EQ(avatarCell(), cell(1, 0));
     }
 
+    TEST(Walking, TakesNoReleaseWhosePressCameWhilePaused)
+    {
+        // A finger that was down when a speech paused the game lifts, then a press closes the speech: that press
+        // came while paused, so its release taps nothing, wherever the earlier press was.
+        for (const bool earlierPress : {true, false}) {
+            DrawnLevel level({.rows = {"S _"}});
+            const Vec2 pixel = level.pixelOf(cell(1, 0).x, 0);
+            if (earlierPress) {
+                level.press(pixel);
+                GameManager::Instance()->pause();
+                level.release();
+            } else {
+                GameManager::Instance()->pause();
+            }
+            level.press(pixel);
+            GameManager::Instance()->unpause();
+            level.release();
+            EXPECT_FALSE(AStarAI::Instance()->bIsWalking()) << earlierPress;
+            EXPECT_THAT(level.complaints(), IsEmpty());
+        }
+    }
+
     TEST(Tiles, OneThatIsBlastedDuringItsDigGivesEverythingOnce)
     {
         DrawnLevel level({.rows = {"S a"}, .legend = "a: {tile: TileEnergy, hides: BoardMarker}"});

@@ -189,6 +189,16 @@ TEST(Tutorial, IsClosedOnlyByAPressMadeAfterItsFirstHalfSecond)
         session.wait(0.3f);
         EXPECT_TRUE(session.showsText("Second")) << madeAt;
     }
+
+    // Yet a press made just after the frame that ends the delay closes the text.
+    Session session = playScene(openField() + c_tutorial);
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    const auto delaysTaps = [&] { return classOf(tutorial).write(&tutorial)["m_bWaitForTapDelay"].asFlag(); };
+    ASSERT_TRUE(session.waitUntil([&] { return session.showsText("First"); }));
+    while (delaysTaps())
+        session.frames();
+    session.press(c_offBoard);
+    EXPECT_FALSE(session.showsText("First"));
 }
 
 TEST(Speech, IsRevealedInWordsWithItsLineBreaks)

@@ -176,6 +176,16 @@ TEST(WinPanel, TheEnergyBarLeavesForTheMetaBarOnlyOnceItHasFedThePanel)
     EXPECT_GT(energy(), 0);
     EXPECT_FALSE(covered()) << "the batteries leave from a bar in sight";
     EXPECT_TRUE(session.waitUntil([] { return energy() == 0; }, 5));
+    // It leaves once the last battery is in its socket, and soon after.
+    const Vec2 place = rectOf("EnergyMeter").min();
+    const auto inFlight = [] {
+        return std::ranges::any_of(world().findAll<BatteryToAction>(), [](const Handle<BatteryToAction>& battery) {
+            return classOf(*battery).write(battery.get())["m_fPassedTime"].asFloat() <= BatteryToAction::fDuration();
+        });
+    };
+    ASSERT_TRUE(inFlight());
+    EXPECT_TRUE(session.waitUntil([&] { return rectOf("EnergyMeter").min() != place; }, 1));
+    EXPECT_FALSE(inFlight());
     session.wait(1);
     EXPECT_TRUE(covered()) << "an emptied bar would read like a loss";
 }

@@ -50,8 +50,13 @@ void PlayerInput::onFirstFrame()
 void PlayerInput::onFrame()
 {
     const GameManager& game = *GameManager::Instance();
-    if (!game.bIsEnabled() || game.bIsPaused() || ui().hasSelection())
+    if (!game.bIsEnabled() || game.bIsPaused() || ui().hasSelection()) {
+        // The press that goes with the next release may come while the board does not listen, as when it closes a
+        // speech. Measured from this press instead, its release would tap the board.
+        if (input().pointerReleased())
+            forgetPress();
         return;
+    }
 
     const Vec3 pointer(input().pointerPosition(), 0);
     CameraManager& camera = *CameraManager::Instance();
@@ -62,9 +67,11 @@ void PlayerInput::onFrame()
             tap(camera.m_mainCam->screenRay(pointer));
             camera.SetCamModeToFollowing();
         }
-        m_v3StartTapPos = c_zero;
+        forgetPress();
     }
 }
+
+void PlayerInput::forgetPress() { m_v3StartTapPos = c_zero; }
 
 void PlayerInput::tap(const Ray& ray)
 {

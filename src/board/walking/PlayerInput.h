@@ -27,6 +27,7 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
     void tap(const Ray& ray);
+    void forgetPress();
 
     /// The parts of the marker that lie on whatever was tapped.
     std::vector<Handle<Object>> m_transMarkerShadows;

@@ -11,6 +11,7 @@
 #include "scripting/tutorial/TutorialManager.h"
 #include "view/camera/CameraManager.h"
 #include "view/energy/DisplayPointChange.h"
+#include "view/energy/FlyingEffects.h"
 #include "view/pointers/ArrowsManager.h"
 
 namespace tv {
@@ -19,8 +20,8 @@ namespace {
     // How long the lose buttons stay on, so that they can slide out first.
     constexpr float c_loseButtonsTimeAfterWin = 0.3f;
     constexpr float c_loseButtonsTimeAfterRevival = 0.6f;
-    // The bar stays in sight until the last battery has reached its socket in the win panel.
-    constexpr float c_lastBatteryLanding = 0.45f;
+    // The bar stays in sight until the last battery has reached its socket in the win panel, and a moment longer.
+    constexpr float c_lastBatteryLanding = BatteryToAction::fDuration() + 0.2f;
 }
 
 TV_COMPONENT(HUDTransitionManager, Component);

@@ -58,7 +58,7 @@ class BatteryToAction : public FlyingEffect {
 public:
     static void describe(Description<BatteryToAction>& d);
 
-    static float fDuration() { return m_fDuration; }
+    static constexpr float fDuration() { return m_fDuration; }
     void StartCurve(Vec3 _pos, int _APIndex, bool _bGreenMat);
 
 private:
