@@ -1,9 +1,13 @@
+#include "board/grid/GridBuilder.h"
 #include "core/Helpers.h"
 #include "core/commands/Command.h"
+#include "core/tweens/TransformTweens.h"
 #include "meta/bar/CoinsManager.h"
 #include "meta/food/FoodManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/render/Drawables.h"
+#include "platform/render/Mesh.h"
 #include "platform/ui/Graphics.h"
 #include "scripting/speech/SpeechBubble.h"
 #include "scripting/tutorial/TutorialManager.h"
@@ -381,6 +385,32 @@ objects:
     session.frames();
     EXPECT_EQ(objectNamed("Bar6").child(0).get<UiImage>()->opacity, 0) << "without its fade";
     EXPECT_EQ(objectNamed("Bar5").child(0).get<UiImage>()->opacity, 1);
+}
+
+TEST(Story, TheLastLevelsHeartRisesClearOfEveryBlock)
+{
+    // Seen from above, it would cut through a block that it overlaps.
+    for (const uint64_t seed : {1, 2, 3}) {
+        Session level({.scene = "30", .seed = seed});
+        level.wait(c_settleTime);
+        // As the script unearths it.
+        Object& heart = objectNamed("Heart");
+        heart.setActive(true);
+        heart.get<TweenScale>()->play();
+        level.wait(1);
+        Vec2 low {std::numeric_limits<float>::max()}, high {std::numeric_limits<float>::lowest()};
+        for (const Mesh::Vertex& vertex : heart.get<MeshRenderer>()->mesh->vertices()) {
+            const Vec3 point = transformPoint(heart.matrix(), vertex.position);
+            low = glm::min(low, Vec2(point.x, point.z));
+            high = glm::max(high, Vec2(point.x, point.z));
+        }
+        ASSERT_GT(high.x - low.x, 0.9f) << "it has risen";
+        for (const Handle<Object>& tile : GridBuilder::Instance()->RemainingTiles()) {
+            const Vec2 cell {tile->position().x, tile->position().z};
+            EXPECT_FALSE(glm::all(glm::lessThan(low, cell + 0.5f)) && glm::all(glm::lessThan(cell - 0.5f, high)))
+                << seed << ": " << cell.x << ", " << cell.y;
+        }
+    }
 }
 
 }
