@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "view/energy/DisplayPointChange.h"
+#include "view/energy/PriceMark.h"
 
 namespace tv {
 
@@ -24,6 +25,14 @@ void Enemy::describe(Description<Enemy>& d)
     d.operation("changeColorGreen", &Enemy::changeColorGreen);
     d.operation("changeColorRed", &Enemy::changeColorRed);
     d.operation("destroyExternally", &Enemy::destroyExternally);
+    d.check(&Enemy::findFault);
+}
+
+std::string Enemy::findFault(Assets&) const
+{
+    if (m_iEnergyCost > PriceMark::c_iMostPoints)
+        return fmt::format("m_iEnergyCost is {} at most, as many batteries as its tag shows", PriceMark::c_iMostPoints);
+    return "";
 }
 
 void Enemy::onFirstFrame()

@@ -5,6 +5,8 @@
 
 namespace tv {
 
+class Assets;
+
 /// Must be fought when the avatar walks into it, which costs energy; with the converter it gives that much.
 class Enemy : public SpawnedExtraScript {
 public:
@@ -28,6 +30,7 @@ public:
 
 private:
     void onFirstFrame() override;
+    std::string findFault(Assets&) const;
     void showEnergySwords(bool _bShow);
 
     Handle<Object> m_goSwordsNormal;

@@ -25,6 +25,7 @@
 #include "view/avatar/PlayerVisualization.h"
 #include "view/energy/DisplayPointChange.h"
 #include "view/energy/FlyingEffects.h"
+#include "view/energy/PriceMark.h"
 
 namespace tv {
 
@@ -61,6 +62,15 @@ void TileScript::describe(Description<TileScript>& d)
     d.field("m_eTileSound", &TileScript::m_eTileSound);
     d.state("m_bTapped", &TileScript::m_bTapped);
     d.operation("Clicked", &TileScript::Clicked);
+    d.check(&TileScript::findFault);
+}
+
+std::string TileScript::findFault(Assets&) const
+{
+    if (m_iCosts > PriceMark::c_iMostPoints)
+        return fmt::format(
+            "m_iCosts is {} at most, as many batteries as a tile's mark shows", PriceMark::c_iMostPoints);
+    return "";
 }
 
 void TileScript::InvokeClicked()

@@ -5,6 +5,7 @@
 
 namespace tv {
 
+class Assets;
 class Command;
 class Template;
 
@@ -49,6 +50,7 @@ public:
 private:
     /// Only while it is dropped is a tile a trigger.
     void onTriggerEnter(Collider& other) override;
+    std::string findFault(Assets&) const;
     void landOn(TileScript& below);
     void finishFall();
     void switchColliderOff();
