@@ -194,15 +194,28 @@ TEST(Tutorial, IsClosedOnlyByAPressMadeAfterItsFirstHalfSecond)
         EXPECT_TRUE(session.showsText("Second")) << madeAt;
     }
 
-    // Yet a press made just after the frame that ends the delay closes the text.
-    Session session = playScene(openField() + c_tutorial);
-    const TutorialManager& tutorial = *TutorialManager::Instance();
-    const auto delaysTaps = [&] { return classOf(tutorial).write(&tutorial)["m_bWaitForTapDelay"].asFlag(); };
-    ASSERT_TRUE(session.waitUntil([&] { return session.showsText("First"); }));
-    while (delaysTaps())
-        session.frames();
-    session.press(c_offBoard);
-    EXPECT_FALSE(session.showsText("First"));
+    // Clicks made up to the delay's very last frame close nothing when they come in, yet a press made just after the
+    // frame that ends the delay closes the text.
+    for (const bool clicksDuringDelay : {true, false}) {
+        Session session = playScene(openField() + c_tutorial);
+        const TutorialManager& tutorial = *TutorialManager::Instance();
+        const auto delaysTaps = [&] { return classOf(tutorial).write(&tutorial)["m_bWaitForTapDelay"].asFlag(); };
+        ASSERT_TRUE(session.waitUntil([&] { return session.showsText("First"); }));
+        while (delaysTaps()) {
+            if (clicksDuringDelay) {
+                input().post({InputEvent::Kind::Press, 0, c_offBoard});
+                input().post({InputEvent::Kind::Release, 0, c_offBoard});
+            }
+            session.frames();
+        }
+        if (clicksDuringDelay) {
+            session.wait(2);
+            EXPECT_TRUE(session.showsText("First"));
+        } else {
+            session.press(c_offBoard);
+            EXPECT_FALSE(session.showsText("First"));
+        }
+    }
 }
 
 TEST(Speech, IsRevealedInWordsWithItsLineBreaks)
