@@ -198,6 +198,37 @@ namespace {
         }
     }
 
+    TEST(Story, HelpChangesNothingStoredAndTakesNoStepOfTheWalk)
+    {
+        // Once with nothing to come, and once beside a mover that waits, as after a bonus level's win.
+        for (const bool withMover : {false, true}) {
+            Session game = beforeMap({"Level=12", "SceneSeenLevel=5"});
+            if (withMover) {
+                world().spawn("Mover");
+                AvatarToNextLevelMover::Instance()->bBreak(true);
+            }
+            world().loadScene(0);
+            game.wait(3);
+            if (withMover) {
+                AvatarScript::Instance()->dontMove();
+                AvatarScript::Instance()->setAvatarToLatestLevelButton();
+                game.frames();
+            }
+            const std::string before = preferences().toData().toJson();
+            const Vec3 avatar = AvatarScript::Instance()->position();
+            game.clickButton("MapHelpTap.help");
+            game.wait(3);
+            ASSERT_TRUE(game.showsText("Every tile I dig")) << withMover;
+            game.tap({5, 400});
+            game.wait(2);
+            EXPECT_FALSE(SpeechBubble::Instance()->bActive()) << withMover;
+            EXPECT_EQ(preferences().toData().toJson(), before) << withMover;
+            EXPECT_EQ(world().sceneName(), "0_MainMenu") << withMover;
+            EXPECT_EQ(AvatarScript::Instance()->position(), avatar) << withMover;
+            EXPECT_EQ(static_cast<bool>(AvatarToNextLevelMover::Instance()), withMover);
+        }
+    }
+
     TEST(Story, GoesOnUnbrokenWhenTheHelpIsPressedDuringIt)
     {
         Session game({.stored = {"Level=3", "SceneSeenLevel=2"}});
