@@ -188,8 +188,8 @@ namespace {
 
     TEST(Story, HelpFitsTheProgress)
     {
-        for (const auto& [level, words] :
-            {std::pair("4", "Glass is free"), {"5", "Glow and treasure"}, {"99", "Tock is whole"}}) {
+        for (const auto& [level, words] : {std::pair("4", "Glass is free"), {"5", "Green blocks and chests"},
+                 {"12", "Every block I dig"}, {"27", "which pays out coins"}, {"99", "Tock is whole"}}) {
             Session game({.stored = {std::string("Level=") + level}});
             game.wait(0.5f);
             game.clickButton("MapHelpTap.help");
@@ -218,7 +218,7 @@ namespace {
             const Vec3 avatar = AvatarScript::Instance()->position();
             game.clickButton("MapHelpTap.help");
             game.wait(3);
-            ASSERT_TRUE(game.showsText("Every tile I dig")) << withMover;
+            ASSERT_TRUE(game.showsText("Every block I dig")) << withMover;
             game.tap({5, 400});
             game.wait(2);
             EXPECT_FALSE(SpeechBubble::Instance()->bActive()) << withMover;
