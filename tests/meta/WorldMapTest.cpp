@@ -2,11 +2,13 @@
 
 #include "drive/Bot.h"
 #include "meta/flow/WinButtonsScript.h"
+#include "meta/levels/LevelButtonScript.h"
 #include "meta/map/AvatarScript.h"
 #include "meta/map/AvatarToNextLevelMover.h"
 #include "meta/map/MapParts.h"
 #include "meta/map/MenuCameraScript.h"
 #include "scripting/PresentationCommands.h"
+#include "view/OpenField.h"
 
 namespace tv {
 namespace {
@@ -226,6 +228,30 @@ namespace {
             EXPECT_EQ(world().sceneName(), "0_MainMenu") << withMover;
             EXPECT_EQ(AvatarScript::Instance()->position(), avatar) << withMover;
             EXPECT_EQ(static_cast<bool>(AvatarToNextLevelMover::Instance()), withMover);
+        }
+    }
+
+    TEST(Story, TheHelpButtonCoversNoLevelButtonAndStaysOnTheScreen)
+    {
+        for (const Screen screen : {Screen {480, 720}, Screen {1080, 2400}}) {
+            for (int level = 2; level <= 31; ++level) {
+                const std::string stored = std::to_string(level);
+                Session game({.stored = {"Level=" + stored, "SceneSeenLevel=" + stored}, .screen = screen});
+                game.frames(2);
+                ASSERT_TRUE(isShown("HelpButton")) << level;
+                const Rect help = rectOf("HelpButton");
+                const Rect display {
+                    -1, -1, static_cast<float>(screen.width) + 2, static_cast<float>(screen.height) + 2};
+                EXPECT_TRUE(display.contains(help.min()) && display.contains(help.max()))
+                    << screen.width << " at level " << level;
+                std::vector<Handle<Object>> buttons {objectNamed("Summit")};
+                for (const Handle<LevelButtonScript>& button : world().findAll<LevelButtonScript>())
+                    buttons.push_back(button->object());
+                for (const Handle<Object>& button : buttons) {
+                    EXPECT_FALSE(button->isActiveInScene() && help.overlaps(button->get<UiRect>()->screenRect()))
+                        << screen.width << " at level " << level << " over " << button->name();
+                }
+            }
         }
     }
 
