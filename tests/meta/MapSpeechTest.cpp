@@ -1,5 +1,7 @@
 #include "meta/MapPlay.h"
 
+#include "platform/render/Drawables.h"
+#include "platform/ui/Graphics.h"
 #include "view/OpenField.h"
 
 namespace tv {
@@ -32,7 +34,17 @@ namespace {
 
     bool waitsForTap() { return SpeechBubble::Instance()->bActive() && isShown("SpeechNext"); }
 
-    TEST(MapSpeech, NeverCoversTheRobotNorTheMetaBar)
+    /// The middle of the speaker's face on the screen: half of its head's bounds, which hold the helmet too.
+    Rect faceOf(std::string_view head)
+    {
+        const Camera& camera = *Camera::main();
+        const Drawable::Bounds bounds = objectNamed(head).get<MeshRenderer>()->bounds();
+        const Vec2 middle = camera.worldToScreen(bounds.center);
+        const float reach = distance(Vec2(camera.worldToScreen(bounds.center + Vec3(bounds.radius, 0, 0))), middle) / 2;
+        return {middle.x - reach, middle.y - reach, 2 * reach, 2 * reach};
+    }
+
+    TEST(MapSpeech, LeavesTheRobotTheMetaBarTheSpeakersFaceAndTheHelpInView)
     {
         for (const Screen screen :
             {Screen {480, 720, {160, 160}}, Screen {720, 1280, {320, 320}}, Screen {1080, 2400, {420, 420}}}) {
@@ -54,18 +66,25 @@ namespace {
                     game.wait(0.2f);
                     const std::string where = std::to_string(screen.width) + " at level " + std::to_string(visit.level)
                         + " " + visit.mover + (visit.help ? " help" : "") + ", speech " + std::to_string(speeches);
-                    const Rect body = rectOf("Paper");
+                    const bool tockSpeaks = objectNamed("SpeechAuthor").get<UiText>()->text() == "Tock";
+                    const Rect face = faceOf(tockSpeaks ? "RobotHead" : "Head");
                     const Rect bar = rectOf("MetaBarBack");
+                    const Rect body = rectOf("Paper");
+                    const Rect tail = rectOf("SpeechTail");
                     EXPECT_FALSE(isShown("Robot") && body.overlaps(rectOf("Workshop"))) << where;
-                    EXPECT_FALSE(bar.y < static_cast<float>(screen.height) && body.overlaps(bar)) << where;
+                    // The tail points at the speaker, but not into the middle of the face.
+                    EXPECT_FALSE(body.overlaps(face) || tail.contains(face.center())) << where;
+                    // The help speaks of the bar, which stays in view while Pip gives it.
+                    if (visit.help) {
+                        EXPECT_NEAR(rectOf("MetaBarSlide").y, rectOf("MetaBarPlace").y, 0.5f) << where;
+                    }
+                    for (const Rect& part : {body, tail}) {
+                        EXPECT_FALSE(bar.y < static_cast<float>(screen.height) && part.overlaps(bar)) << where;
+                        EXPECT_FALSE(isShown("HelpButton") && part.overlaps(rectOf("HelpButton"))) << where;
+                    }
                     game.tap({5, 400});
                 }
                 EXPECT_GT(speeches, 0) << visit.level << " " << visit.mover;
-                if (visit.help) {
-                    // The bar made way for the help, and is back once Pip is done.
-                    game.wait(0.5f);
-                    EXPECT_NEAR(rectOf("MetaBarSlide").y, rectOf("MetaBarPlace").y, 0.5f) << visit.level;
-                }
             }
         }
     }

@@ -2,11 +2,13 @@
 
 #include "drive/Bot.h"
 #include "meta/flow/WinButtonsScript.h"
+#include "meta/levels/LevelButtonScript.h"
 #include "meta/map/AvatarScript.h"
 #include "meta/map/AvatarToNextLevelMover.h"
 #include "meta/map/MapParts.h"
 #include "meta/map/MenuCameraScript.h"
 #include "scripting/PresentationCommands.h"
+#include "view/OpenField.h"
 
 namespace tv {
 namespace {
@@ -188,13 +190,68 @@ namespace {
 
     TEST(Story, HelpFitsTheProgress)
     {
-        for (const auto& [level, words] :
-            {std::pair("4", "Glass is free"), {"5", "Glow and treasure"}, {"99", "Tock is whole"}}) {
+        for (const auto& [level, words] : {std::pair("4", "Glass is free"), {"5", "Green blocks and chests"},
+                 {"12", "Every block I dig"}, {"27", "which pays out coins"}, {"99", "Tock is whole"}}) {
             Session game({.stored = {std::string("Level=") + level}});
             game.wait(0.5f);
             game.clickButton("MapHelpTap.help");
             game.wait(1);
             EXPECT_TRUE(game.showsText(words)) << level;
+        }
+    }
+
+    TEST(Story, HelpChangesNothingStoredAndTakesNoStepOfTheWalk)
+    {
+        // Once with nothing to come, and once beside a mover that waits, as after a bonus level's win.
+        for (const bool withMover : {false, true}) {
+            Session game = beforeMap({"Level=12", "SceneSeenLevel=5"});
+            if (withMover) {
+                world().spawn("Mover");
+                AvatarToNextLevelMover::Instance()->bBreak(true);
+            }
+            world().loadScene(0);
+            game.wait(3);
+            if (withMover) {
+                AvatarScript::Instance()->dontMove();
+                AvatarScript::Instance()->setAvatarToLatestLevelButton();
+                game.frames();
+            }
+            const std::string before = preferences().toData().toJson();
+            const Vec3 avatar = AvatarScript::Instance()->position();
+            game.clickButton("MapHelpTap.help");
+            game.wait(3);
+            ASSERT_TRUE(game.showsText("Every block I dig")) << withMover;
+            game.tap({5, 400});
+            game.wait(2);
+            EXPECT_FALSE(SpeechBubble::Instance()->bActive()) << withMover;
+            EXPECT_EQ(preferences().toData().toJson(), before) << withMover;
+            EXPECT_EQ(world().sceneName(), "0_MainMenu") << withMover;
+            EXPECT_EQ(AvatarScript::Instance()->position(), avatar) << withMover;
+            EXPECT_EQ(static_cast<bool>(AvatarToNextLevelMover::Instance()), withMover);
+        }
+    }
+
+    TEST(Story, TheHelpButtonCoversNoLevelButtonAndStaysOnTheScreen)
+    {
+        for (const Screen screen : {Screen {480, 720}, Screen {1080, 2400}}) {
+            for (int level = 2; level <= 31; ++level) {
+                const std::string stored = std::to_string(level);
+                Session game({.stored = {"Level=" + stored, "SceneSeenLevel=" + stored}, .screen = screen});
+                game.frames(2);
+                ASSERT_TRUE(isShown("HelpButton")) << level;
+                const Rect help = rectOf("HelpButton");
+                const Rect display {
+                    -1, -1, static_cast<float>(screen.width) + 2, static_cast<float>(screen.height) + 2};
+                EXPECT_TRUE(display.contains(help.min()) && display.contains(help.max()))
+                    << screen.width << " at level " << level;
+                std::vector<Handle<Object>> buttons {objectNamed("Summit")};
+                for (const Handle<LevelButtonScript>& button : world().findAll<LevelButtonScript>())
+                    buttons.push_back(button->object());
+                for (const Handle<Object>& button : buttons) {
+                    EXPECT_FALSE(button->isActiveInScene() && help.overlaps(button->get<UiRect>()->screenRect()))
+                        << screen.width << " at level " << level << " over " << button->name();
+                }
+            }
         }
     }
 

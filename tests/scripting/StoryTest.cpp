@@ -5,6 +5,7 @@
 #include "meta/bar/CoinsManager.h"
 #include "meta/food/FoodManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/data/Template.h"
 #include "platform/input/Input.h"
 #include "platform/render/Drawables.h"
 #include "platform/render/Mesh.h"
@@ -15,6 +16,8 @@
 #include "view/energy/DisplayPointChange.h"
 #include "view/look/AdjustColorsToWorld.h"
 #include "view/pointers/ArrowsManager.h"
+
+#include <regex>
 
 namespace tv {
 
@@ -216,6 +219,29 @@ TEST(Tutorial, IsClosedOnlyByAPressMadeAfterItsFirstHalfSecond)
             EXPECT_FALSE(session.showsText("First"));
         }
     }
+}
+
+TEST(Texts, CallWhatIsDugABlock)
+{
+    // What the player reads, in tutorials, speeches, the help and panels, names it in one way only.
+    Assets& data = sharedAssets();
+    std::vector<std::string> sentences;
+    const std::function<void(const Data&)> collect = [&](const Data& node) {
+        if (node.isScalar() && node.asText().find(' ') != std::string::npos)
+            sentences.push_back(node.asText());
+        if (node.isMap() || node.isList()) {
+            for (const Data& child : node.isMap() ? node.entries() : node.items())
+                collect(child);
+        }
+    };
+    for (const std::string& name : data.names(Template::c_folder))
+        collect(data.definition(Template::c_folder, Data::word(name)));
+    for (const std::string& scene : data.sceneNames())
+        collect(data.sceneDocument(scene));
+    const std::regex otherWord(R"(\b[Tt]iles?\b)");
+    for (const std::string& sentence : sentences)
+        EXPECT_FALSE(std::regex_search(sentence, otherWord)) << sentence;
+    EXPECT_GT(sentences.size(), 100);
 }
 
 TEST(Speech, IsRevealedInWordsWithItsLineBreaks)

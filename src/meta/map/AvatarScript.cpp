@@ -6,6 +6,7 @@
 #include "meta/map/AvatarToNextLevelMover.h"
 #include "meta/map/MenuCameraScript.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Device.h"
 #include "platform/ui/Widgets.h"
 #include "scripting/PresentationCommands.h"
 #include "scripting/narration/NarrationManager.h"
@@ -16,12 +17,17 @@ namespace tv {
 TV_COMPONENT(AvatarScript, BaseScript);
 
 constexpr float c_waitBeforeWalk = 0.5f;
+/// How far the info button may slide down the avatar's side and then out from it, and in which steps, in map units.
+constexpr float c_infoButtonSlideDown = 64;
+constexpr float c_infoButtonSlideOut = 44;
+constexpr float c_infoButtonStep = 4;
 
 void AvatarScript::describe(Description<AvatarScript>& d)
 {
     d.required("m_levelListManager", &AvatarScript::m_levelListManager);
     d.required("m_playerVisualization", &AvatarScript::m_playerVisualization);
     d.required("m_goInfoButton", &AvatarScript::m_goInfoButton);
+    d.state("m_v2InfoButtonHome", &AvatarScript::m_v2InfoButtonHome);
     d.state("m_rt", &AvatarScript::m_rt);
     d.state("m_iLastUnlockedLevel", &AvatarScript::m_iLastUnlockedLevel);
     d.state("m_rtTarget", &AvatarScript::m_rtTarget);
@@ -47,6 +53,7 @@ void AvatarScript::onCreate()
 void AvatarScript::onFirstFrame()
 {
     m_rt = object().get<UiRect>();
+    m_v2InfoButtonHome = m_goInfoButton->get<UiRect>()->anchoredPosition();
     setAvatarToLatestLevelButton();
 }
 
@@ -79,8 +86,39 @@ void AvatarScript::setAvatarToLatestLevelButton()
         trans().setPosition(GetPosAboveButton(*m_rtTarget));
         MenuCameraScript::Instance()->camFocusOnLevel(m_iLastUnlockedLevel, false);
         if (latest != 1)
-            m_goInfoButton->setActive(true);
+            showInfoButton();
     }
+}
+
+void AvatarScript::showInfoButton()
+{
+    // Beside the avatar the road has other levels' buttons all round. The info button keeps below what the avatar
+    // says above its head: it slides down the avatar's right and left side and then further out, and takes the first
+    // place where it covers no button and lies wholly on the screen. On the left its point turns back to the avatar.
+    m_goInfoButton->setActive(true);
+    UiRect& spot = *m_goInfoButton->get<UiRect>();
+    for (float down = 0; down <= c_infoButtonSlideDown; down += c_infoButtonStep) {
+        for (float out = 0; out <= c_infoButtonSlideOut; out += c_infoButtonStep) {
+            for (const float side : {1.0f, -1.0f}) {
+                spot.setAnchoredPosition({side * (m_v2InfoButtonHome.x + out), m_v2InfoButtonHome.y - down});
+                m_goInfoButton->setLocalScale({side, 1, 1});
+                if (isClearSpot(spot))
+                    return;
+            }
+        }
+    }
+    spot.setAnchoredPosition(m_v2InfoButtonHome);
+    m_goInfoButton->setLocalScale(c_one);
+}
+
+bool AvatarScript::isClearSpot(const UiRect& spot) const
+{
+    const Rect area = spot.screenRect();
+    const Rect display {0, 0, screen().size().x, screen().size().y};
+    if (!display.contains(area.min()) || !display.contains(area.max()))
+        return false;
+    return std::ranges::none_of(m_levelListManager->m_lButtons,
+        [&](const Handle<UiButton>& button) { return area.overlaps(button->object().get<UiRect>()->screenRect()); });
 }
 
 void AvatarScript::setAvatarToPreviousLevelButton() { trans().setPosition(GetPosAboveButton(*m_rtFormerTarget)); }

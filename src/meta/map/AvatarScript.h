@@ -30,11 +30,15 @@ protected:
 private:
     void onFirstFrame() override;
     Handle<UiRect> buttonOf(int level) const;
+    void showInfoButton();
+    bool isClearSpot(const UiRect& spot) const;
     Routine walk();
     void arrive();
 
     Handle<LevelListManager> m_levelListManager;
     Handle<Object> m_goInfoButton;
+    /// Where the data puts the info button beside the avatar: the first place that it tries.
+    Vec2 m_v2InfoButtonHome {0};
     Handle<UiRect> m_rt;
     int m_iLastUnlockedLevel = 0;
     Handle<UiRect> m_rtTarget;

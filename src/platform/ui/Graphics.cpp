@@ -76,9 +76,9 @@ const TextLayout& UiText::layout() const
     return m_layout;
 }
 
-float UiText::preferredHeight() const
+float UiText::preferredHeight(const std::string& text) const
 {
-    return TextLayout(m_text, {m_fontSize, m_weight, m_align, {rect().size().x, 0}}).extent.y;
+    return TextLayout(text, {m_fontSize, m_weight, m_align, {rect().size().x, 0}}).extent.y;
 }
 
 void UiText::paint(UiPainter& painter) const { painter.text(layout(), rect().localRect().min(), shownColor()); }
@@ -96,11 +96,15 @@ void UiFitToText::describe(Description<UiFitToText>& d)
     d.field("minHeight", &UiFitToText::m_minHeight);
 }
 
+float UiFitToText::heightFor(const std::string& text) const
+{
+    return std::max(m_minHeight, text.empty() ? 0 : m_text->preferredHeight(text) + m_padding);
+}
+
 void UiFitToText::onAnimate()
 {
     UiRect& rect = UiRect::ensureOn(object());
-    const float needed = m_text->text().empty() ? 0 : m_text->preferredHeight() + m_padding;
-    rect.setSizeDelta({rect.sizeDelta().x, std::max(m_minHeight, needed)});
+    rect.setSizeDelta({rect.sizeDelta().x, heightFor(m_text->text())});
 }
 
 }

@@ -68,7 +68,9 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string text) { m_text = std::move(text); }
     /// What the text needs at its full size and the rectangle's width.
-    float preferredHeight() const;
+    float preferredHeight() const { return preferredHeight(m_text); }
+    /// What another text would need in its place.
+    float preferredHeight(const std::string& text) const;
 
     void paint(UiPainter& painter) const override;
 
@@ -99,6 +101,9 @@ class UiGroup : public Visual { };
 class UiFitToText : public Component {
 public:
     static void describe(Description<UiFitToText>& d);
+
+    /// How tall it would make its rectangle for that text.
+    float heightFor(const std::string& text) const;
 
 private:
     void onAnimate() override;

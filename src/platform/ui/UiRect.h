@@ -43,6 +43,7 @@ public:
     Vec2 sizeDelta() const { return m_size; }
     void setSizeDelta(Vec2 size);
     /// The `offset` of the data: from the anchors to the pivot.
+    Vec2 anchoredPosition() const { return m_offset; }
     void setAnchoredPosition(Vec2 offset);
 
     Vec2 size() const;

@@ -28,6 +28,8 @@ namespace {
     constexpr float c_rightSideFrom = 0.4f;
     /// How many tail widths the body covers on both sides of the tail.
     constexpr float c_tailCover = 0.8f;
+    /// What a map bubble that rises over something leaves between them.
+    constexpr float c_clearance = 0.01f;
     /// How far before the UI camera a level's canvases stand.
     constexpr float c_canvasDistance = 10;
 
@@ -55,11 +57,13 @@ void SpeechBubble::describe(Description<SpeechBubble>& d)
     d.required("m_goSource", &SpeechBubble::m_goSource);
     d.required("m_textSource", &SpeechBubble::m_textSource);
     d.field("m_goTapHint", &SpeechBubble::m_goTapHint);
+    d.field("m_lKeepInView", &SpeechBubble::m_lKeepInView);
     d.state("m_cmdOnTap", &SpeechBubble::m_cmdOnTap);
     d.state("m_strRemainingLetters", &SpeechBubble::m_strRemainingLetters);
     d.state("m_strTextInSpeechBubble", &SpeechBubble::m_strTextInSpeechBubble);
     d.state("m_strAuthor", &SpeechBubble::m_strAuthor);
     d.state("m_strSource", &SpeechBubble::m_strSource);
+    d.state("m_fFullBodyHeight", &SpeechBubble::m_fFullBodyHeight);
     d.state("m_transSpeaker", &SpeechBubble::m_transSpeaker);
     d.state("m_transCamFocus", &SpeechBubble::m_transCamFocus);
     d.state("m_bEnableFreeMode", &SpeechBubble::m_bEnableFreeMode);
@@ -115,6 +119,12 @@ void SpeechBubble::show(const std::string& text, bool italic, const std::string&
     m_strSource = source;
     stopAllRoutines();
     showCredits({}, {});
+    std::string whole;
+    for (const std::string& step : revealSteps(text))
+        whole += step;
+    const Handle<UiFitToText> fit = m_rtransUpperPart->object().get<UiFitToText>();
+    m_fFullBodyHeight
+        = fit ? fit->heightFor(italic ? "<i>" + whole + "</i>" : whole) : m_rtransUpperPart->sizeDelta().y;
     if (m_goTapHint)
         m_goTapHint->setActive(false);
     m_commandActivate->execute();
@@ -234,23 +244,115 @@ void SpeechBubble::onLateFrame()
     const float scale = CanvasScalerHelper::fScaleFactor();
     const float tailWidth = scale * m_rtransLowerPart->sizeDelta().x;
     const float bodyHeight = scale * m_rtransUpperPart->sizeDelta().y;
-    const float halfBodyWidth = scale * m_rtransUpperInnerPart->sizeDelta().x / 2;
 
     const Vec3 speaker = CoordConvertHelper::worldToScreen(m_transSpeaker->position());
-    const float lift = c_bodyLift * size.y;
-    const float bodyY = clampBetween(speaker.y, 0, size.y - bodyHeight - lift) + lift;
     const float tipX = clampBetween(speaker.x, 2 * tailWidth, size.x - 2 * tailWidth);
+    const ScreenPos usualSide = tipX > c_rightSideFrom * size.x ? ScreenPos::Right : ScreenPos::Left;
+    const float lift = c_bodyLift * size.y;
+    const Placement placement = m_eSpeechBubbleMode == SpeechBubbleMode::Map
+        ? placeOnMap(speaker, tipX, usualSide)
+        : Placement {usualSide, false, clampBetween(speaker.y, 0, size.y - bodyHeight - lift) + lift};
 
-    m_screenPos = tipX > c_rightSideFrom * size.x ? ScreenPos::Right : ScreenPos::Left;
-    const float side = m_screenPos == ScreenPos::Right ? -1 : 1;
-    const float tailX = tipX + side * tailWidth;
-    m_rtransLowerPart->object().setLocalScale({side, 1, 1});
-    place(*m_rtransLowerPart, {tailX, bodyY + c_tailOverlap * size.y});
+    m_screenPos = placement.side;
+    const float tailX = tailXFor(tipX, placement.side);
+    const float overlap = c_tailOverlap * size.y;
+    m_rtransLowerPart->object().setLocalScale(
+        {placement.side == ScreenPos::Right ? -1.0f : 1.0f, placement.below ? -1.0f : 1.0f, 1});
+    place(*m_rtransLowerPart, {tailX, placement.below ? placement.edgeY - overlap : placement.edgeY + overlap});
+    // The body grows upward from its lower edge, so below the speaker it is moved down as it grows.
+    place(*m_rtransUpperPart, {bodyXFor(tailX), placement.below ? placement.edgeY - bodyHeight : placement.edgeY});
+}
 
+SpeechBubble::Placement SpeechBubble::placeOnMap(Vec3 speaker, float tipX, ScreenPos usualSide) const
+{
+    // On the map the bubble must not drop onto the face of a speaker who stands high, nor cover what it is told to
+    // keep in view. It tries the usual side above the speaker, the other side, and then the same below the speaker.
+    // Failing those it rises above what it covers, and as a last resort it keeps to the usual place. It judges each
+    // place by the body that the whole text needs, so that it does not jump while the words come.
+    const Vec2 size = screen().size();
+    const float scale = CanvasScalerHelper::fScaleFactor();
+    const Vec2 tailSize = scale * m_rtransLowerPart->sizeDelta();
+    const float bodyWidth = scale * m_rtransUpperPart->sizeDelta().x;
+    const float bodyHeight = scale * m_fFullBodyHeight;
+    const float lift = c_bodyLift * size.y;
+    const float overlap = c_tailOverlap * size.y;
+
+    struct Shape {
+        Rect body;
+        Rect tail;
+    };
+    const auto shapeOf = [&](const Placement& placement) {
+        const float tailX = tailXFor(tipX, placement.side);
+        const float bodyY = placement.below ? placement.edgeY - bodyHeight : placement.edgeY;
+        const float tailY = placement.below ? placement.edgeY - overlap : placement.edgeY + overlap - tailSize.y;
+        return Shape {{bodyXFor(tailX) - bodyWidth / 2, bodyY, bodyWidth, bodyHeight},
+            {tailX - tailSize.x / 2, tailY, tailSize.x, tailSize.y}};
+    };
+    const auto isOnScreen = [&](const Shape& shape) { return shape.body.y >= 0 && shape.body.max().y <= size.y; };
+    const auto isClear
+        = [&](const Shape& shape) { return leavesInView(shape.body, {}) && leavesInView(shape.tail, Vec2(speaker)); };
+
+    const ScreenPos otherSide = usualSide == ScreenPos::Right ? ScreenPos::Left : ScreenPos::Right;
+    std::optional<Placement> onScreen;
+    for (const bool below : {false, true}) {
+        for (const ScreenPos side : {usualSide, otherSide}) {
+            const Placement placement {side, below, below ? speaker.y - lift : speaker.y + lift};
+            const Shape shape = shapeOf(placement);
+            if (!isOnScreen(shape))
+                continue;
+            if (isClear(shape))
+                return placement;
+            if (!onScreen)
+                onScreen = placement;
+        }
+    }
+
+    Placement raised {usualSide, false, std::max(speaker.y, 0.0f) + lift};
+    const float clearance = c_clearance * size.y;
+    for (std::size_t pass = 0; pass < m_lKeepInView.size(); ++pass) {
+        const Shape shape = shapeOf(raised);
+        for (const Handle<UiRect>& kept : m_lKeepInView) {
+            if (!kept || !kept->object().isActiveInScene())
+                continue;
+            const Rect area = kept->screenRect();
+            if (shape.body.overlaps(area))
+                raised.edgeY = std::max(raised.edgeY, area.max().y + clearance);
+            if (shape.tail.overlaps(area) && !area.contains(Vec2(speaker)))
+                raised.edgeY = std::max(raised.edgeY, area.max().y + clearance + tailSize.y - overlap);
+        }
+    }
+    if (const Shape shape = shapeOf(raised); isOnScreen(shape) && isClear(shape))
+        return raised;
+    if (onScreen)
+        return *onScreen;
+    return {usualSide, false, clampBetween(speaker.y, 0, size.y - bodyHeight - lift) + lift};
+}
+
+float SpeechBubble::tailXFor(float tipX, ScreenPos side) const
+{
+    const float tailWidth = CanvasScalerHelper::fScaleFactor() * m_rtransLowerPart->sizeDelta().x;
+    return side == ScreenPos::Right ? tipX - tailWidth : tipX + tailWidth;
+}
+
+float SpeechBubble::bodyXFor(float tailX) const
+{
     // The body stays in the middle of the screen unless that would leave the tail hanging in the air.
-    const float slack = halfBodyWidth - c_tailCover * tailWidth;
+    const float scale = CanvasScalerHelper::fScaleFactor();
+    const float halfBodyWidth = scale * m_rtransUpperInnerPart->sizeDelta().x / 2;
+    const float slack = halfBodyWidth - c_tailCover * scale * m_rtransLowerPart->sizeDelta().x;
     const float bodyX = clampBetween(std::floor(screen().size().x / 2), tailX - slack, tailX + slack);
-    place(*m_rtransUpperPart, {clampBetween(bodyX, halfBodyWidth, size.x - halfBodyWidth), bodyY});
+    return clampBetween(bodyX, halfBodyWidth, screen().size().x - halfBodyWidth);
+}
+
+bool SpeechBubble::leavesInView(const Rect& area, std::optional<Vec2> speaker) const
+{
+    // The tail may point into the picture of whoever speaks.
+    return std::ranges::none_of(m_lKeepInView, [&](const Handle<UiRect>& kept) {
+        if (!kept || !kept->object().isActiveInScene())
+            return false;
+        const Rect keptArea = kept->screenRect();
+        return area.overlaps(keptArea) && !(speaker && keptArea.contains(*speaker));
+    });
 }
 
 void SpeechBubble::place(UiRect& part, Vec2 pixel) const

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace tv {
@@ -47,6 +48,17 @@ private:
     void showCredits(const std::string& author, const std::string& source);
     bool nextSpeaksAtOnce() const;
     void triggerNextCommand();
+    /// Which side the tail is on, whether the body hangs below the speaker, and the body's edge nearest to them.
+    struct Placement {
+        ScreenPos side = ScreenPos::Right;
+        bool below = false;
+        float edgeY = 0;
+    };
+    Placement placeOnMap(Vec3 speaker, float tipX, ScreenPos usualSide) const;
+    float tailXFor(float tipX, ScreenPos side) const;
+    float bodyXFor(float tailX) const;
+    /// With a speaker, what holds the speaker's own point does not count.
+    bool leavesInView(const Rect& area, std::optional<Vec2> speaker) const;
     void place(UiRect& part, Vec2 pixel) const;
 
     /// The body, the panel in it that gives its width, and the tail.
@@ -62,12 +74,16 @@ private:
     Handle<UiText> m_textSource;
     /// Shown only while a tap would close the bubble.
     Handle<Object> m_goTapHint;
+    /// On the map, what the bubble keeps in view when it can, by turning its tail or hanging below its speaker.
+    std::vector<Handle<UiRect>> m_lKeepInView;
 
     Handle<Command> m_cmdOnTap;
     std::string m_strRemainingLetters;
     std::string m_strTextInSpeechBubble;
     std::string m_strAuthor;
     std::string m_strSource;
+    /// The body's height, in UI units, once the whole text is out.
+    float m_fFullBodyHeight = 0;
     Handle<Object> m_transSpeaker;
     Handle<Object> m_transCamFocus;
     /// The level camera's own setting, to give back.
