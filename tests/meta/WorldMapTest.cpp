@@ -231,7 +231,7 @@ namespace {
         }
     }
 
-    TEST(Story, TheHelpButtonCoversNoLevelButtonAndStaysOnTheScreen)
+    TEST(Story, TheHelpButtonCoversNoLevelButtonNorTheBarAndStaysOnTheScreen)
     {
         for (const Screen screen : {Screen {480, 720}, Screen {1080, 2400}}) {
             for (int level = 2; level <= 31; ++level) {
@@ -244,6 +244,7 @@ namespace {
                     -1, -1, static_cast<float>(screen.width) + 2, static_cast<float>(screen.height) + 2};
                 EXPECT_TRUE(display.contains(help.min()) && display.contains(help.max()))
                     << screen.width << " at level " << level;
+                EXPECT_FALSE(help.overlaps(rectOf("MetaBarPlace"))) << screen.width << " at level " << level;
                 std::vector<Handle<Object>> buttons {objectNamed("Summit")};
                 for (const Handle<LevelButtonScript>& button : world().findAll<LevelButtonScript>())
                     buttons.push_back(button->object());

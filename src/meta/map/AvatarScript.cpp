@@ -27,6 +27,7 @@ void AvatarScript::describe(Description<AvatarScript>& d)
     d.required("m_levelListManager", &AvatarScript::m_levelListManager);
     d.required("m_playerVisualization", &AvatarScript::m_playerVisualization);
     d.required("m_goInfoButton", &AvatarScript::m_goInfoButton);
+    d.field("m_lInfoButtonKeepsOff", &AvatarScript::m_lInfoButtonKeepsOff);
     d.state("m_v2InfoButtonHome", &AvatarScript::m_v2InfoButtonHome);
     d.state("m_rt", &AvatarScript::m_rt);
     d.state("m_iLastUnlockedLevel", &AvatarScript::m_iLastUnlockedLevel);
@@ -117,8 +118,10 @@ bool AvatarScript::isClearSpot(const UiRect& spot) const
     const Rect display {0, 0, screen().size().x, screen().size().y};
     if (!display.contains(area.min()) || !display.contains(area.max()))
         return false;
-    return std::ranges::none_of(m_levelListManager->m_lButtons,
-        [&](const Handle<UiButton>& button) { return area.overlaps(button->object().get<UiRect>()->screenRect()); });
+    const auto covers = [&](const UiRect& rect) { return area.overlaps(rect.screenRect()); };
+    return std::ranges::none_of(m_levelListManager->m_lButtons, [&](const Handle<UiButton>& button) {
+        return covers(*button->object().get<UiRect>());
+    }) && std::ranges::none_of(m_lInfoButtonKeepsOff, [&](const Handle<UiRect>& rect) { return covers(*rect); });
 }
 
 void AvatarScript::setAvatarToPreviousLevelButton() { trans().setPosition(GetPosAboveButton(*m_rtFormerTarget)); }

@@ -39,6 +39,8 @@ private:
     Handle<Object> m_goInfoButton;
     /// Where the data puts the info button beside the avatar: the first place that it tries.
     Vec2 m_v2InfoButtonHome {0};
+    /// Besides the level buttons, what the info button must not cover, such as the bar at the top.
+    std::vector<Handle<UiRect>> m_lInfoButtonKeepsOff;
     Handle<UiRect> m_rt;
     int m_iLastUnlockedLevel = 0;
     Handle<UiRect> m_rtTarget;
