@@ -78,9 +78,19 @@ namespace {
                     if (visit.help) {
                         EXPECT_NEAR(rectOf("MetaBarSlide").y, rectOf("MetaBarPlace").y, 0.5f) << where;
                     }
+                    // The help beside Pip stays in view while he speaks. Tock's words may cover it rather than point
+                    // away from him: the help waits while a story is told.
                     for (const Rect& part : {body, tail}) {
                         EXPECT_FALSE(bar.y < static_cast<float>(screen.height) && part.overlaps(bar)) << where;
-                        EXPECT_FALSE(isShown("HelpButton") && part.overlaps(rectOf("HelpButton"))) << where;
+                        EXPECT_FALSE(!tockSpeaks && isShown("HelpButton") && part.overlaps(rectOf("HelpButton")))
+                            << where;
+                    }
+                    // Nor does the tail end far from the speaker.
+                    if (Rect {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}.contains(
+                            face.center())) {
+                        EXPECT_LT(
+                            std::abs(tail.center().y - face.center().y), 0.2f * static_cast<float>(screen.height))
+                            << where;
                     }
                     game.tap({5, 400});
                 }

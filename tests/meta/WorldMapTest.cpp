@@ -245,6 +245,9 @@ namespace {
                 EXPECT_TRUE(display.contains(help.min()) && display.contains(help.max()))
                     << screen.width << " at level " << level;
                 EXPECT_FALSE(help.overlaps(rectOf("MetaBarPlace"))) << screen.width << " at level " << level;
+                // Only its point turns to Pip: the question mark reads the right way round on either side.
+                EXPECT_GT(objectNamed("HelpButton").localScale().x * objectNamed("HelpFace").localScale().x, 0)
+                    << screen.width << " at level " << level;
                 std::vector<Handle<Object>> buttons {objectNamed("Summit")};
                 for (const Handle<LevelButtonScript>& button : world().findAll<LevelButtonScript>())
                     buttons.push_back(button->object());

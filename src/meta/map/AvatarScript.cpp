@@ -27,6 +27,7 @@ void AvatarScript::describe(Description<AvatarScript>& d)
     d.required("m_levelListManager", &AvatarScript::m_levelListManager);
     d.required("m_playerVisualization", &AvatarScript::m_playerVisualization);
     d.required("m_goInfoButton", &AvatarScript::m_goInfoButton);
+    d.required("m_goInfoButtonPoint", &AvatarScript::m_goInfoButtonPoint);
     d.field("m_lInfoButtonKeepsOff", &AvatarScript::m_lInfoButtonKeepsOff);
     d.state("m_v2InfoButtonHome", &AvatarScript::m_v2InfoButtonHome);
     d.state("m_rt", &AvatarScript::m_rt);
@@ -102,14 +103,14 @@ void AvatarScript::showInfoButton()
         for (float out = 0; out <= c_infoButtonSlideOut; out += c_infoButtonStep) {
             for (const float side : {1.0f, -1.0f}) {
                 spot.setAnchoredPosition({side * (m_v2InfoButtonHome.x + out), m_v2InfoButtonHome.y - down});
-                m_goInfoButton->setLocalScale({side, 1, 1});
+                m_goInfoButtonPoint->setLocalScale({side, 1, 1});
                 if (isClearSpot(spot))
                     return;
             }
         }
     }
     spot.setAnchoredPosition(m_v2InfoButtonHome);
-    m_goInfoButton->setLocalScale(c_one);
+    m_goInfoButtonPoint->setLocalScale(c_one);
 }
 
 bool AvatarScript::isClearSpot(const UiRect& spot) const

@@ -37,6 +37,8 @@ private:
 
     Handle<LevelListManager> m_levelListManager;
     Handle<Object> m_goInfoButton;
+    /// The part of the info button that points at the avatar, turned to whichever side the button stands on.
+    Handle<Object> m_goInfoButtonPoint;
     /// Where the data puts the info button beside the avatar: the first place that it tries.
     Vec2 m_v2InfoButtonHome {0};
     /// Besides the level buttons, what the info button must not cover, such as the bar at the top.

@@ -321,7 +321,9 @@ SpeechBubble::Placement SpeechBubble::placeOnMap(Vec3 speaker, float tipX, Scree
                 raised.edgeY = std::max(raised.edgeY, area.max().y + clearance + tailSize.y - overlap);
         }
     }
-    if (const Shape shape = shapeOf(raised); isOnScreen(shape) && isClear(shape))
+    // Raised too far, or for a speaker off the screen, the tail would point at nothing.
+    const bool reaches = speaker.y >= 0 && speaker.y <= size.y && raised.edgeY <= speaker.y + lift + tailSize.y;
+    if (const Shape shape = shapeOf(raised); reaches && isOnScreen(shape) && isClear(shape))
         return raised;
     if (onScreen)
         return *onScreen;
