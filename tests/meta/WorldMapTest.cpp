@@ -191,7 +191,7 @@ namespace {
     TEST(Story, HelpFitsTheProgress)
     {
         for (const auto& [level, words] : {std::pair("4", "Glass is free"), {"5", "Green blocks and chests"},
-                 {"12", "Every block I dig"}, {"27", "which pays out coins"}, {"99", "Tock is whole"}}) {
+                 {"12", "Every block I dig"}, {"27", "which pays food and coins"}, {"99", "Tock is whole"}}) {
             Session game({.stored = {std::string("Level=") + level}});
             game.wait(0.5f);
             game.clickButton("MapHelpTap.help");
