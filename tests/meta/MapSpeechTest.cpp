@@ -88,8 +88,7 @@ namespace {
                     // Nor does the tail end far from the speaker.
                     if (Rect {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}.contains(
                             face.center())) {
-                        EXPECT_LT(
-                            std::abs(tail.center().y - face.center().y), 0.2f * static_cast<float>(screen.height))
+                        EXPECT_LT(std::abs(tail.center().y - face.center().y), 0.2f * static_cast<float>(screen.height))
                             << where;
                     }
                     game.tap({5, 400});
