@@ -248,10 +248,9 @@ void SpeechBubble::onLateFrame()
     const Vec3 speaker = CoordConvertHelper::worldToScreen(m_transSpeaker->position());
     const float tipX = clampBetween(speaker.x, 2 * tailWidth, size.x - 2 * tailWidth);
     const ScreenPos usualSide = tipX > c_rightSideFrom * size.x ? ScreenPos::Right : ScreenPos::Left;
-    const float lift = c_bodyLift * size.y;
     const Placement placement = m_eSpeechBubbleMode == SpeechBubbleMode::Map
         ? placeOnMap(speaker, tipX, usualSide)
-        : Placement {usualSide, false, clampBetween(speaker.y, 0, size.y - bodyHeight - lift) + lift};
+        : placeAbove(speaker, usualSide, bodyHeight);
 
     m_screenPos = placement.side;
     const float tailX = tailXFor(tipX, placement.side);
@@ -327,7 +326,14 @@ SpeechBubble::Placement SpeechBubble::placeOnMap(Vec3 speaker, float tipX, Scree
         return raised;
     if (onScreen)
         return *onScreen;
-    return {usualSide, false, clampBetween(speaker.y, 0, size.y - bodyHeight - lift) + lift};
+    return placeAbove(speaker, usualSide, bodyHeight);
+}
+
+SpeechBubble::Placement SpeechBubble::placeAbove(Vec3 speaker, ScreenPos side, float bodyHeight) const
+{
+    // Above the speaker, kept on the screen even if that puts the body over them.
+    const float lift = c_bodyLift * screen().size().y;
+    return {side, false, clampBetween(speaker.y, 0, screen().size().y - bodyHeight - lift) + lift};
 }
 
 float SpeechBubble::tailXFor(float tipX, ScreenPos side) const

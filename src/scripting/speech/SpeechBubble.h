@@ -55,6 +55,7 @@ private:
         float edgeY = 0;
     };
     Placement placeOnMap(Vec3 speaker, float tipX, ScreenPos usualSide) const;
+    Placement placeAbove(Vec3 speaker, ScreenPos side, float bodyHeight) const;
     float tailXFor(float tipX, ScreenPos side) const;
     float bodyXFor(float tailX) const;
     /// With a speaker, what holds the speaker's own point does not count.
