@@ -62,10 +62,22 @@ namespace {
                     game.clickButton("MapHelpTap.help");
                 }
                 int speeches = 0;
-                for (; speeches < 6 && game.waitUntil(waitsForTap, 6); ++speeches) {
+                // From its first words to its last, a bubble keeps to the side of its speaker where it began.
+                std::optional<Vec3> firstTurn;
+                bool turned = false;
+                const auto watchUntilItWaits = [&] {
+                    if (SpeechBubble::Instance()->bActive()) {
+                        const Vec3 turn = objectNamed("SpeechTail").localScale();
+                        turned = turned || (firstTurn && turn != *firstTurn);
+                        firstTurn = firstTurn.value_or(turn);
+                    }
+                    return waitsForTap();
+                };
+                for (; speeches < 6 && game.waitUntil(watchUntilItWaits, 6); ++speeches) {
                     game.wait(0.2f);
                     const std::string where = std::to_string(screen.width) + " at level " + std::to_string(visit.level)
                         + " " + visit.mover + (visit.help ? " help" : "") + ", speech " + std::to_string(speeches);
+                    EXPECT_FALSE(turned) << where;
                     const bool tockSpeaks = objectNamed("SpeechAuthor").get<UiText>()->text() == "Tock";
                     const Rect face = faceOf(tockSpeaks ? "RobotHead" : "Head");
                     const Rect bar = rectOf("MetaBarBack");
@@ -92,6 +104,8 @@ namespace {
                             << where;
                     }
                     game.tap({5, 400});
+                    firstTurn.reset();
+                    turned = false;
                 }
                 EXPECT_GT(speeches, 0) << visit.level << " " << visit.mover;
             }

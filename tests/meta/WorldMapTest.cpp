@@ -248,6 +248,9 @@ namespace {
                 // Only its point turns to Pip: the question mark reads the right way round on either side.
                 EXPECT_GT(objectNamed("HelpButton").localScale().x * objectNamed("HelpFace").localScale().x, 0)
                     << screen.width << " at level " << level;
+                const float pip = Camera::main()->worldToScreen(AvatarScript::Instance()->position()).x;
+                EXPECT_EQ(objectNamed("HelpPoint").localScale().x < 0, help.center().x < pip)
+                    << screen.width << " at level " << level;
                 std::vector<Handle<Object>> buttons {objectNamed("Summit")};
                 for (const Handle<LevelButtonScript>& button : world().findAll<LevelButtonScript>())
                     buttons.push_back(button->object());

@@ -21,7 +21,8 @@ namespace {
     constexpr float c_loseButtonsTimeAfterWin = 0.3f;
     constexpr float c_loseButtonsTimeAfterRevival = 0.6f;
     // The bar stays in sight until the last battery has reached its socket in the win panel, and a moment longer.
-    constexpr float c_lastBatteryLanding = BatteryToAction::fDuration() + 0.2f;
+    constexpr float c_lingerAfterLanding = 0.2f;
+    constexpr float c_lastBatteryLanding = BatteryToAction::fDuration() + c_lingerAfterLanding;
 }
 
 TV_COMPONENT(HUDTransitionManager, Component);

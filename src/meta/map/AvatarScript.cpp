@@ -21,6 +21,8 @@ constexpr float c_waitBeforeWalk = 0.5f;
 constexpr float c_infoButtonSlideDown = 64;
 constexpr float c_infoButtonSlideOut = 44;
 constexpr float c_infoButtonStep = 4;
+/// Canvas sizes scaled to the screen come out a hair over or under whole pixels.
+constexpr float c_screenEdgeSlack = 0.5f;
 
 void AvatarScript::describe(Description<AvatarScript>& d)
 {
@@ -116,7 +118,8 @@ void AvatarScript::showInfoButton()
 bool AvatarScript::isClearSpot(const UiRect& spot) const
 {
     const Rect area = spot.screenRect();
-    const Rect display {0, 0, screen().size().x, screen().size().y};
+    const Rect display {-c_screenEdgeSlack, -c_screenEdgeSlack, screen().size().x + 2 * c_screenEdgeSlack,
+        screen().size().y + 2 * c_screenEdgeSlack};
     if (!display.contains(area.min()) || !display.contains(area.max()))
         return false;
     const auto covers = [&](const UiRect& rect) { return area.overlaps(rect.screenRect()); };

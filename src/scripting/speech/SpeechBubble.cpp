@@ -28,8 +28,6 @@ namespace {
     constexpr float c_rightSideFrom = 0.4f;
     /// How many tail widths the body covers on both sides of the tail.
     constexpr float c_tailCover = 0.8f;
-    /// What a map bubble that rises over something leaves between them.
-    constexpr float c_clearance = 0.01f;
     /// How far before the UI camera a level's canvases stand.
     constexpr float c_canvasDistance = 10;
 
@@ -266,8 +264,8 @@ SpeechBubble::Placement SpeechBubble::placeOnMap(Vec3 speaker, float tipX, Scree
 {
     // On the map the bubble must not drop onto the face of a speaker who stands high, nor cover what it is told to
     // keep in view. It tries the usual side above the speaker, the other side, and then the same below the speaker.
-    // Failing those it rises above what it covers, and as a last resort it keeps to the usual place. It judges each
-    // place by the body that the whole text needs, so that it does not jump while the words come.
+    // Failing those it takes the first of them that is on the screen, and as a last resort the usual place. It judges
+    // each place by the body that the whole text needs, so that it does not jump while the words come.
     const Vec2 size = screen().size();
     const float scale = CanvasScalerHelper::fScaleFactor();
     const Vec2 tailSize = scale * m_rtransLowerPart->sizeDelta();
@@ -305,25 +303,6 @@ SpeechBubble::Placement SpeechBubble::placeOnMap(Vec3 speaker, float tipX, Scree
                 onScreen = placement;
         }
     }
-
-    Placement raised {usualSide, false, std::max(speaker.y, 0.0f) + lift};
-    const float clearance = c_clearance * size.y;
-    for (std::size_t pass = 0; pass < m_lKeepInView.size(); ++pass) {
-        const Shape shape = shapeOf(raised);
-        for (const Handle<UiRect>& kept : m_lKeepInView) {
-            if (!kept || !kept->object().isActiveInScene())
-                continue;
-            const Rect area = kept->screenRect();
-            if (shape.body.overlaps(area))
-                raised.edgeY = std::max(raised.edgeY, area.max().y + clearance);
-            if (shape.tail.overlaps(area) && !area.contains(Vec2(speaker)))
-                raised.edgeY = std::max(raised.edgeY, area.max().y + clearance + tailSize.y - overlap);
-        }
-    }
-    // Raised too far, or for a speaker off the screen, the tail would point at nothing.
-    const bool reaches = speaker.y >= 0 && speaker.y <= size.y && raised.edgeY <= speaker.y + lift + tailSize.y;
-    if (const Shape shape = shapeOf(raised); reaches && isOnScreen(shape) && isClear(shape))
-        return raised;
     if (onScreen)
         return *onScreen;
     return placeAbove(speaker, usualSide, bodyHeight);

@@ -40,7 +40,7 @@ class ActionToBattery : public FlyingEffect {
 public:
     static void describe(Description<ActionToBattery>& d);
 
-    static float fDuration() { return m_fDuration; }
+    static constexpr float fDuration() { return m_fDuration; }
     /// The index within one gain fans the arcs out.
     void startCurve(int _APindex);
 
