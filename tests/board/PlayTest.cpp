@@ -4,6 +4,7 @@
 #include "board/treasure/TreasureManager.h"
 #include "drive/Bot.h"
 #include "platform/data/Template.h"
+#include "platform/input/Input.h"
 #include "support/Level.h"
 #include "view/camera/CameraManager.h"
 
@@ -157,25 +158,63 @@ namespace {
         EXPECT_EQ(avatarCell(), cell(1, 0));
     }
 
-    TEST(Walking, TakesNoReleaseWhosePressCameWhilePaused)
+    TEST(Walking, TapsOnlyWithAPressThatItSaw)
     {
-        // A finger that was down when a speech paused the game lifts, then a press closes the speech: that press
-        // came while paused, so its release taps nothing, wherever the earlier press was.
-        for (const bool earlierPress : {true, false}) {
-            DrawnLevel level({.rows = {"S _"}});
-            const Vec2 pixel = level.pixelOf(cell(1, 0).x, 0);
-            if (earlierPress) {
-                level.press(pixel);
-                GameManager::Instance()->pause();
-                level.release();
-            } else {
-                GameManager::Instance()->pause();
-            }
-            level.press(pixel);
+        // A speech pauses the game and a press closes it: that press came while paused, so its release taps nothing,
+        // whatever became of the press before it. Each row ends that earlier press without a tap.
+        const struct {
+            const char* name;
+            std::function<void(DrawnLevel&, Vec2)> endEarlierPress;
+            /// Where the closing press lands: near (0, 0), or on the board.
+            bool inCorner = false;
+        } cases[] = {
+            {"released while paused",
+                [](DrawnLevel& level, Vec2 at) {
+                    level.press(at);
+                    GameManager::Instance()->pause();
+                    level.release();
+                }},
+            {"released while disabled",
+                [](DrawnLevel& level, Vec2 at) {
+                    level.press(at);
+                    GameManager::Instance()->disableGame();
+                    level.release();
+                    GameManager::Instance()->enableGame();
+                }},
+            {"released with two fingers down",
+                [](DrawnLevel& level, Vec2 at) {
+                    level.press(at);
+                    level.press(at + Vec2(100, 150), 1);
+                    ASSERT_EQ(input().touches().size(), 2u);
+                    level.release();
+                    level.release(1);
+                }},
+            {"released during a drag",
+                [](DrawnLevel& level, Vec2 at) {
+                    level.press(at);
+                    for (int step = 1; step <= 10; ++step)
+                        level.move(at + Vec2(0, 15.0f * step));
+                    ASSERT_TRUE(CameraManager::Instance()->BDragging());
+                    level.release();
+                    level.wait(1);
+                }},
+            {"none, closed near the corner", [](DrawnLevel&, Vec2) {}, true},
+        };
+        for (const auto& [name, endEarlierPress, inCorner] : cases) {
+            // Pip stands in the far corner, so that the board fills the screen's corner near (0, 0) too.
+            DrawnLevel level({.rows = {"_ _ _ _ S", "_ _ _ _ _", "_ _ _ _ _", "_ _ _ _ _"}});
+            const Vec2 at = inCorner ? Vec2(8, 8) : level.pixelOf(cell(2, 0).x, cell(2, 0).z);
+            endEarlierPress(level, at);
+            GameManager::Instance()->pause();
+            level.press(at);
             GameManager::Instance()->unpause();
             level.release();
-            EXPECT_FALSE(AStarAI::Instance()->bIsWalking()) << earlierPress;
-            EXPECT_THAT(level.complaints(), IsEmpty());
+            EXPECT_FALSE(AStarAI::Instance()->bIsWalking()) << name;
+            EXPECT_THAT(level.complaints(), IsEmpty()) << name;
+
+            // Seen by the board, the same press and release would have walked.
+            level.tap(at);
+            EXPECT_TRUE(AStarAI::Instance()->bIsWalking()) << name;
         }
     }
 

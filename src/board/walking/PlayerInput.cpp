@@ -39,6 +39,7 @@ void PlayerInput::describe(Description<PlayerInput>& d)
     d.required("m_waypointMarker", &PlayerInput::m_waypointMarker);
     d.field("m_transMarkerShadows", &PlayerInput::m_transMarkerShadows);
     d.state("m_v3StartTapPos", &PlayerInput::m_v3StartTapPos);
+    d.state("m_bHasPress", &PlayerInput::m_bHasPress);
 }
 
 void PlayerInput::onFirstFrame()
@@ -50,20 +51,20 @@ void PlayerInput::onFirstFrame()
 void PlayerInput::onFrame()
 {
     const GameManager& game = *GameManager::Instance();
-    if (!game.bIsEnabled() || game.bIsPaused() || ui().hasSelection()) {
-        // The press that goes with the next release may come while the board does not listen, as when it closes a
-        // speech. Measured from this press instead, its release would tap the board.
-        if (input().pointerReleased())
-            forgetPress();
-        return;
-    }
-
+    const bool listening = game.bIsEnabled() && !game.bIsPaused() && !ui().hasSelection();
     const Vec3 pointer(input().pointerPosition(), 0);
     CameraManager& camera = *CameraManager::Instance();
     if (input().pointerPressed()) {
-        m_v3StartTapPos = pointer;
-    } else if (input().pointerReleased() && input().touches().size() <= 1 && !camera.BDragging()) {
-        if (distance(m_v3StartTapPos, pointer) <= camera.fDPI() / c_tapSlidesPerInch) {
+        forgetPress();
+        if (listening) {
+            m_v3StartTapPos = pointer;
+            m_bHasPress = true;
+        }
+    } else if (input().pointerReleased()) {
+        // Every release ends its press, tap or not. The press that goes with the next release may come while the board
+        // does not listen, as when it closes a speech; measured from an older press, that release would tap the board.
+        if (listening && m_bHasPress && input().touches().size() <= 1 && !camera.BDragging()
+            && distance(m_v3StartTapPos, pointer) <= camera.fDPI() / c_tapSlidesPerInch) {
             tap(camera.m_mainCam->screenRay(pointer));
             camera.SetCamModeToFollowing();
         }
@@ -71,7 +72,11 @@ void PlayerInput::onFrame()
     }
 }
 
-void PlayerInput::forgetPress() { m_v3StartTapPos = c_zero; }
+void PlayerInput::forgetPress()
+{
+    m_v3StartTapPos = c_zero;
+    m_bHasPress = false;
+}
 
 void PlayerInput::tap(const Ray& ray)
 {

@@ -32,6 +32,8 @@ private:
     /// The parts of the marker that lie on whatever was tapped.
     std::vector<Handle<Object>> m_transMarkerShadows;
     Vec3 m_v3StartTapPos = c_zero;
+    /// Whether the board saw the press that is down. No point on the screen stands for "none".
+    bool m_bHasPress = false;
 };
 
 }

@@ -43,8 +43,21 @@ void LevelButtonScript::loadLevel(Handle<UiButton> _levelButton)
     if (m_bCostsFood && !FoodManager::Instance()->decreaseFoodByOne(wait, _levelButton))
         return;
     PendingLaunch::begin(*this);
+    m_bLaunching = true;
     AvatarScript::Instance()->hideInfoButton();
     after(wait, [this] { m_levelListManager->transitionEffect(*object().get<UiRect>(), level); });
+}
+
+void LevelButtonScript::onSceneLoadFailed(const std::string& name)
+{
+    // A damaged install or a level maker's draft. The log says what is wrong; the player gets the food back and a map
+    // that works, in place of the half-played launch.
+    if (!m_bLaunching || name != level)
+        return;
+    m_bLaunching = false;
+    if (m_bCostsFood)
+        FoodManager::Instance()->increaseFoodByOne(true);
+    world().loadScene(world().sceneName());
 }
 
 }

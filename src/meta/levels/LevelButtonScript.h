@@ -26,11 +26,14 @@ public:
 
 private:
     void onCreate() override;
+    void onSceneLoadFailed(const std::string& name) override;
     std::string findFault(Assets& from) const;
 
     std::string m_strOverrideText;
     bool m_bCostsFood = true;
     Handle<LevelListManager> m_levelListManager;
+    /// Whether this button's press was accepted, and its level is on its way.
+    bool m_bLaunching = false;
 };
 
 }

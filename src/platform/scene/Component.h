@@ -67,6 +67,8 @@ protected:
     virtual void onVisibilityChanged(bool /*visible*/) { }
     /// On components that survived a scene load, between the new scene's creation and first-frame hooks.
     virtual void onSceneLoaded() { }
+    /// The scene that was asked for could not be loaded, and this one goes on.
+    virtual void onSceneLoadFailed(const std::string& /*name*/) { }
     virtual void onAppSuspend() { }
     virtual void onAppResume() { }
     virtual void onAppQuit() { }

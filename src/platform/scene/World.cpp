@@ -238,11 +238,11 @@ void World::updateVisibility()
     }
 }
 
-void World::broadcast(void (Component::*call)())
+void World::broadcast(const std::function<void(Component&)>& call)
 {
     for (const Handle<Component>& component : findAll<Component>()) {
         if (component && component->object().isActiveInScene())
-            component->guarded([&] { (component.get()->*call)(); });
+            component->guarded([&] { call(*component); });
     }
 }
 
@@ -309,6 +309,7 @@ void World::finishFrame()
             enterScene(*name);
         } catch (const DataError& error) {
             logError("{}", error.what());
+            broadcast([&](Component& component) { component.onSceneLoadFailed(*name); });
         }
     }
     m_scheduler.sweep();

@@ -46,7 +46,8 @@ public:
         return all.empty() ? Handle<T>() : all.front();
     }
 
-    /// The scene changes at the end of the frame. An unknown or broken one is logged, and the present one goes on.
+    /// The scene changes at the end of the frame. An unknown or broken one is logged, and the present one goes on; its
+    /// components hear of it through `onSceneLoadFailed`.
     void loadScene(std::string name) { m_requestedScene = std::move(name); }
     void loadScene(int index);
     const std::string& sceneName() const { return m_sceneName; }
@@ -90,7 +91,11 @@ private:
     void bringToLife(const std::vector<Handle<Component>>& components);
     void runFirstFrame(Component& component);
     void runHook(std::vector<Handle<Component>>& list, Component::Hook hook, void (Component::*call)());
-    void broadcast(void (Component::*call)());
+    void broadcast(void (Component::*call)())
+    {
+        broadcast([call](Component& component) { (component.*call)(); });
+    }
+    void broadcast(const std::function<void(Component&)>& call);
     void remove(Object& object);
     void remove(Component& component);
     void removeDoomed();
