@@ -28,15 +28,27 @@ protected:
     LogCapture capture {[this](LogLevel, const std::string& text) { messages.push_back(text); }};
 };
 
-TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefault)
+TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
 {
     fs::create_directories(folder);
-    std::ofstream(file) << R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3})";
-    const Preferences store(folder);
-    for (const char* key : {"a", "b", "c", "d"})
+    const std::string held
+        = R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3, "f": 5.0, "g": true, "h": null, "i": -2e9})";
+    std::ofstream(file) << held;
+    Preferences store(folder);
+    for (const char* key : {"a", "b", "c", "d", "g", "h"})
         EXPECT_EQ(store.getInt(key, 42), 42) << key;
     EXPECT_EQ(store.getInt("e", 42), -3);
     EXPECT_EQ(store.getText("e", "none"), "none");
+    EXPECT_EQ(store.getInt("f", 42), 5);
+    EXPECT_EQ(store.getInt("i", 42), -2'000'000'000);
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read (b, c, d, g, h)")));
+
+    // The flush writes only what the game reads, and the file as it was stays beside it, once.
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file + ".unreadable-1"), held);
+    EXPECT_EQ(readFile(file), "{\"a\":\"7\",\"e\":-3,\"f\":5,\"i\":-2000000000}\n");
+    EXPECT_EQ(Preferences(folder).getInt("f", 42), 5);
+    EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
 }
 
 TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)

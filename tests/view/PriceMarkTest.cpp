@@ -35,15 +35,17 @@ TEST(PriceMarks, ShowAsManyBatteriesAsTheTileOrTheFightCosts)
 
 TEST(PriceMarks, ACostThatNoMarkCanShowDoesNotLoad)
 {
-    const char* legends[] = {
-        "a: {tile: Tile1, TileScript: {m_iCosts: 4}}",
-        "a: {keep: Enemy, set: {Enemy: {m_iEnergyCost: 4}}}",
+    const std::pair<const char*, const char*> cases[] = {
+        {"a: {tile: Tile1, TileScript: {m_iCosts: 4}}", "3 at most"},
+        {"a: {keep: Enemy, set: {Enemy: {m_iEnergyCost: 4}}}", "0 to 3"},
+        {"a: {keep: Enemy, set: {Enemy: {m_iEnergyCost: -1}}}", "0 to 3"},
     };
-    for (const char* legend : legends) {
+    for (const auto& [legend, fault] : cases) {
         sharedAssets().defineScene(
             "Test", fmt::format("base: Level\nboard: {{picture: \"S a\", legend: {{{}}}}}", legend));
-        EXPECT_THAT(
-            [] { sharedAssets().scene("Test"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("3 at most")))
+        EXPECT_THAT([] { sharedAssets().scene("Test"); },
+            testing::ThrowsMessage<DataError>(
+                testing::AllOf(testing::HasSubstr(fault), testing::HasSubstr("Test.yaml:"))))
             << legend;
     }
 }

@@ -30,8 +30,10 @@ void Enemy::describe(Description<Enemy>& d)
 
 std::string Enemy::findFault(Assets&) const
 {
-    if (m_iEnergyCost > PriceMark::c_iMostPoints)
-        return fmt::format("m_iEnergyCost is {} at most, as many batteries as its tag shows", PriceMark::c_iMostPoints);
+    // Below 0 a fight would give energy and show no tag: only the converter turns a fight into a gain.
+    if (m_iEnergyCost < 0 || m_iEnergyCost > PriceMark::c_iMostPoints)
+        return fmt::format("m_iEnergyCost is 0 to {}, as many batteries as its tag shows; found {}",
+            PriceMark::c_iMostPoints, m_iEnergyCost);
     return "";
 }
 

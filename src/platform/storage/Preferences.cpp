@@ -4,10 +4,14 @@
 #include "platform/system/Log.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace tv {
@@ -68,18 +72,52 @@ namespace {
 
     std::string asidePath(const std::string& path, int number) { return fmt::format("{}.unreadable-{}", path, number); }
 
-    bool setAside(const std::string& path)
+    std::string freeAsidePath(const std::string& path)
     {
         int number = 1;
         while (isPresent(asidePath(path, number)))
             ++number;
-        const std::string newPath = asidePath(path, number);
+        return asidePath(path, number);
+    }
+
+    bool setAside(const std::string& path)
+    {
+        const std::string newPath = freeAsidePath(path);
         std::error_code failure;
         fs::rename(path, newPath, failure);
         if (failure)
             logError("the saved game {} cannot be read, nor set aside: {}", path, failure.message());
         else
             logWarning("the saved game {} cannot be read; it is kept as {}", path, newPath);
+        return !failure;
+    }
+
+    /// Whole numbers that an `int` holds, also when written as 5.0.
+    std::optional<int> wholeNumber(const nlohmann::json& value)
+    {
+        if (value.is_number_unsigned())
+            return std::in_range<int>(value.get<uint64_t>()) ? std::optional(value.get<int>()) : std::nullopt;
+        if (value.is_number_integer())
+            return std::in_range<int>(value.get<int64_t>()) ? std::optional(value.get<int>()) : std::nullopt;
+        if (!value.is_number_float())
+            return std::nullopt;
+        const double number = value.get<double>();
+        const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        return fits && number == std::trunc(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+    }
+
+    /// Copies a save that holds values the game cannot read, before a flush drops them.
+    bool keepCopy(const std::string& path, const std::string& keys)
+    {
+        const std::string copyPath = freeAsidePath(path);
+        std::error_code failure;
+        fs::copy_file(path, copyPath, failure);
+        if (failure)
+            logError("the saved game {} holds values that cannot be read ({}), and cannot be copied: {}", path, keys,
+                failure.message());
+        else
+            logWarning(
+                "the saved game {} holds values that cannot be read ({}); it is kept as {}", path, keys, copyPath);
         return !failure;
     }
 }
@@ -116,15 +154,18 @@ bool Preferences::tryLoad(const std::string& path)
     }
     if (!content.is_object())
         return false;
+    std::vector<std::string> unreadable;
     for (const auto& [key, value] : content.items()) {
-        const bool fitsInt = value.is_number_unsigned()
-            ? std::in_range<int>(value.get<uint64_t>())
-            : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-        if (fitsInt)
-            m_values[key] = value.get<int>();
+        if (const std::optional<int> number = wholeNumber(value))
+            m_values[key] = *number;
         else if (value.is_string())
             m_values[key] = value.get<std::string>();
+        else
+            unreadable.push_back(key);
     }
+    // The next flush writes the save without them, so the file as it is now is kept.
+    if (!unreadable.empty() && !keepCopy(path, fmt::format("{}", fmt::join(unreadable, ", "))))
+        m_fileIsBlocked = true;
     return true;
 }
 
