@@ -31,23 +31,28 @@ protected:
 TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
 {
     fs::create_directories(folder);
-    const std::string held
-        = R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3, "f": 5.0, "g": true, "h": null, "i": -2e9})";
+    const std::string held = R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3, "f": 5.0, "g": true, )"
+                             R"("h": null, "i": -2e9, "j": 3e9})";
     std::ofstream(file) << held;
-    Preferences store(folder);
-    for (const char* key : {"a", "b", "c", "d", "g", "h"})
-        EXPECT_EQ(store.getInt(key, 42), 42) << key;
-    EXPECT_EQ(store.getInt("e", 42), -3);
-    EXPECT_EQ(store.getText("e", "none"), "none");
-    EXPECT_EQ(store.getInt("f", 42), 5);
-    EXPECT_EQ(store.getInt("i", 42), -2'000'000'000);
-    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read (b, c, d, g, h)")));
+    for (const char* key : {"a", "b", "c", "d", "g", "h", "j"})
+        EXPECT_EQ(Preferences(folder).getInt(key, 42), 42) << key;
+    EXPECT_EQ(Preferences(folder).getInt("e", 42), -3);
+    EXPECT_EQ(Preferences(folder).getText("e", "none"), "none");
+    EXPECT_EQ(Preferences(folder).getInt("f", 42), 5);
+    EXPECT_EQ(Preferences(folder).getInt("i", 42), -2'000'000'000);
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read (b, c, d, g, h, j)")));
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1")) << "nothing is copied until the save is written over";
 
-    // The flush writes only what the game reads, and the file as it was stays beside it, once.
+    // A copy that cannot be made keeps the save from being written over, until it can be.
+    Preferences store(folder);
+    fs::create_symlink(folder + "/nowhere/copy", file + ".unreadable-1");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(readFile(file), held);
+    fs::remove(file + ".unreadable-1");
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(file + ".unreadable-1"), held);
     EXPECT_EQ(readFile(file), "{\"a\":\"7\",\"e\":-3,\"f\":5,\"i\":-2000000000}\n");
-    EXPECT_EQ(Preferences(folder).getInt("f", 42), 5);
+    ASSERT_TRUE(store.flush());
     EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
 }
 

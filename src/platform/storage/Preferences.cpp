@@ -106,20 +106,6 @@ namespace {
         return fits && number == std::trunc(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
     }
 
-    /// Copies a save that holds values the game cannot read, before a flush drops them.
-    bool keepCopy(const std::string& path, const std::string& keys)
-    {
-        const std::string copyPath = freeAsidePath(path);
-        std::error_code failure;
-        fs::copy_file(path, copyPath, failure);
-        if (failure)
-            logError("the saved game {} holds values that cannot be read ({}), and cannot be copied: {}", path, keys,
-                failure.message());
-        else
-            logWarning(
-                "the saved game {} holds values that cannot be read ({}); it is kept as {}", path, keys, copyPath);
-        return !failure;
-    }
 }
 
 Preferences::Preferences(std::string folder)
@@ -163,9 +149,12 @@ bool Preferences::tryLoad(const std::string& path)
         else
             unreadable.push_back(key);
     }
-    // The next flush writes the save without them, so the file as it is now is kept.
-    if (!unreadable.empty() && !keepCopy(path, fmt::format("{}", fmt::join(unreadable, ", "))))
-        m_fileIsBlocked = true;
+    if (!unreadable.empty()) {
+        // A flush writes the save without them, so the file as it is now is copied first.
+        logWarning("the saved game {} holds values that cannot be read ({}); a copy is kept at the next save", path,
+            fmt::join(unreadable, ", "));
+        m_strKeepBeforeWrite = path;
+    }
     return true;
 }
 
@@ -193,11 +182,18 @@ Data Preferences::toData() const
     return data;
 }
 
-void Preferences::writeFile() const
+void Preferences::writeFile()
 {
     if (m_fileIsBlocked)
         throw std::runtime_error("an unreadable saved game is in the way");
     fs::create_directories(m_folder);
+    if (!m_strKeepBeforeWrite.empty()) {
+        const std::string copy = freeAsidePath(m_strKeepBeforeWrite);
+        fs::copy_file(m_strKeepBeforeWrite, copy);
+        OpenFile(copy, O_RDONLY).sync();
+        logWarning("the saved game as it was is kept as {}", copy);
+        m_strKeepBeforeWrite.clear();
+    }
     const std::string content = toData().toJson() + '\n';
     replaceFile(m_folder + c_saveName, content);
     // A second, separate copy: what damages one file rarely reaches both.

@@ -34,13 +34,15 @@ private:
     using Values = std::map<std::string, std::variant<int, std::string>>;
 
     bool tryLoad(const std::string& path);
-    void writeFile() const;
+    void writeFile();
 
     std::string m_folder;
     Values m_values;
     int m_flushCount = 0;
     /// An unreadable save that could not be set aside must not be overwritten either.
     bool m_fileIsBlocked = false;
+    /// A save that held values which the store cannot keep, to be copied before it is first written over.
+    std::string m_strKeepBeforeWrite;
 };
 
 Preferences& preferences();
