@@ -105,7 +105,6 @@ namespace {
         const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
         return fits && number == std::trunc(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
     }
-
 }
 
 Preferences::Preferences(std::string folder)
