@@ -10,6 +10,30 @@ namespace tv {
 
 /// At the sessions' usual clock, all seven food are missing and the first returns in 20 minutes.
 inline const std::string c_noFood = "FullRecharge=Thu, 17 Dec 2026 15:20:00 GMT";
+/// Five of the seven food, so that a launch that gives back more than it took shows.
+inline const std::string c_fiveFood = "FullRecharge=Thu, 17 Dec 2026 12:45:00 GMT";
+
+/// A shipped level that cannot load while this lives. All tests share the scenes, so the level goes back in however
+/// the test ends.
+class BrokenLevel {
+public:
+    explicit BrokenLevel(std::string name)
+        : m_name(std::move(name))
+        , m_shipped(sharedAssets().sceneDocument(m_name).toJson())
+    {
+        sharedAssets().defineScene(m_name, "base: Level\nset: {ActionPointsManager: {nonsense: 1}}");
+    }
+    BrokenLevel(const BrokenLevel&) = delete;
+    BrokenLevel& operator=(const BrokenLevel&) = delete;
+    ~BrokenLevel() { sharedAssets().defineScene(m_name, m_shipped); }
+
+    /// What the log says of it.
+    static constexpr const char* c_complaint = "no field 'nonsense'";
+
+private:
+    std::string m_name;
+    std::string m_shipped;
+};
 
 inline int stored(const std::string& key) { return preferences().getInt(key, -1); }
 inline int food() { return FoodManager::Instance()->iCurrentFood(); }

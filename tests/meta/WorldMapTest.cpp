@@ -71,27 +71,21 @@ namespace {
 
     TEST(WorldMap, ALevelThatCannotLoadGivesBackItsFoodAndTheMap)
     {
-        // All tests share the scenes, so the shipped level goes back in however this one ends.
-        struct Broken {
-            std::string shipped = sharedAssets().sceneDocument("2").toJson();
-            Broken() { sharedAssets().defineScene("2", "base: Level\nset: {ActionPointsManager: {nonsense: 1}}"); }
-            ~Broken() { sharedAssets().defineScene("2", shipped); }
-        } broken;
-
-        Session game({.stored = {"Level=3", "SceneSeenLevel=3"}});
+        const BrokenLevel broken("2");
+        Session game({.stored = {"Level=3", "SceneSeenLevel=3", c_fiveFood}});
         game.wait(1);
         game.click(objectNamed("Level2"));
-        EXPECT_EQ(food(), 6);
+        EXPECT_EQ(food(), 4);
         game.wait(3);
         EXPECT_EQ(world().sceneName(), "0_MainMenu");
-        EXPECT_EQ(food(), 7);
+        EXPECT_EQ(food(), 5);
         EXPECT_TRUE(game.findButton("PauseMenu.showPauseMenu"));
         ASSERT_EQ(game.complaints().size(), 1u);
-        EXPECT_THAT(game.complaints().front(), testing::HasSubstr("no field 'nonsense'"));
+        EXPECT_THAT(game.complaints().front(), testing::HasSubstr(BrokenLevel::c_complaint));
 
         game.click(objectNamed("Level3"));
         EXPECT_TRUE(reaches(game, "3"));
-        EXPECT_EQ(food(), 6);
+        EXPECT_EQ(food(), 4);
     }
 
     TEST(WorldMap, DragsStretchAndSnapWithinTheWorldsReached)

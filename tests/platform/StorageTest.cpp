@@ -56,6 +56,18 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
 }
 
+TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGone)
+{
+    fs::create_directories(folder);
+    std::ofstream(file) << R"({"Level": 3, "Coins": true})";
+    Preferences store(folder);
+    fs::remove(file);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file), "{\"Level\":3}\n");
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("is gone")));
+}
+
 TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)
 {
     save(5);

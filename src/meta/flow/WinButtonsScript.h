@@ -26,12 +26,15 @@ public:
 private:
     void onCreate() override;
     void onFirstFrame() override;
+    void onSceneLoadFailed(const std::string& name) override;
     void launchForFood(const std::string& scene, UiButton& pressed);
 
     Handle<UiButton> m_nextLevelButton;
     Handle<UiButton> m_retryButton;
     Handle<AddMetaAPScript> m_addMetaAPScript;
     Handle<Canvas> m_canvas;
+    /// The scene that a press has paid for and that is on its way; empty when none is.
+    std::string m_strLaunching;
 };
 
 }

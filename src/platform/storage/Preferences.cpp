@@ -92,6 +92,20 @@ namespace {
         return !failure;
     }
 
+    /// Copies the file before its values that cannot be read are written over. One that is gone, removed by hand or by
+    /// a tool that syncs it, has nothing left to keep; any other failure throws, and the save waits for a later try.
+    void keepAside(const std::string& path)
+    {
+        if (!isPresent(path)) {
+            logWarning("the saved game {} is gone, and its values that could not be read with it", path);
+            return;
+        }
+        const std::string copy = freeAsidePath(path);
+        fs::copy_file(path, copy);
+        OpenFile(copy, O_RDONLY).sync();
+        logWarning("the saved game as it was is kept as {}", copy);
+    }
+
     /// Whole numbers that an `int` holds, also when written as 5.0.
     std::optional<int> wholeNumber(const nlohmann::json& value)
     {
@@ -187,10 +201,7 @@ void Preferences::writeFile()
         throw std::runtime_error("an unreadable saved game is in the way");
     fs::create_directories(m_folder);
     if (!m_strKeepBeforeWrite.empty()) {
-        const std::string copy = freeAsidePath(m_strKeepBeforeWrite);
-        fs::copy_file(m_strKeepBeforeWrite, copy);
-        OpenFile(copy, O_RDONLY).sync();
-        logWarning("the saved game as it was is kept as {}", copy);
+        keepAside(m_strKeepBeforeWrite);
         m_strKeepBeforeWrite.clear();
     }
     const std::string content = toData().toJson() + '\n';
