@@ -6,13 +6,18 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 
-# refuses WORDS COMMAND...
+# refuses WORDS COMMAND...: at most one line on each of standard output and standard error, one of them with WORDS.
 refuses() {
-    local words=$1 output
+    local words=$1 output errors
     shift
-    if output=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$@" 2>&1 </dev/null) ||
-        [[ $output != *"$words"* || $output == *$'\n'* ]]; then
-        echo "expected one line with '$words' and a failure from: $*"$'\n'"$output"
+    if env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null; then
+        echo "expected a failure from: $*"
+        status=1
+        return
+    fi
+    output=$(<"$scratch/out") errors=$(<"$scratch/err")
+    if [[ $output$errors != *"$words"* || $output == *$'\n'* || $errors == *$'\n'* ]]; then
+        echo "expected one line with '$words' from: $*"$'\n'"$output"$'\n'"$errors"
         status=1
     fi
 }
@@ -29,10 +34,12 @@ refuses 'templates/oops.yaml:2' ./terravow-drive run --data "$scratch/broken"
 refuses 'templates/oops.yaml:2' ./terravow-drive validate --data "$scratch/broken"
 refuses 'cannot read' ./terravow-drive run "$scratch"
 
-if [[ $(./terravow-drive solve --scene Moon 2>/dev/null) != '{"error":'*Moon* ]]; then
-    echo 'expected a failed subcommand to end with a line of JSON'
-    status=1
-fi
+for subcommand in solve run; do
+    if [[ $(./terravow-drive $subcommand --scene Moon 2>/dev/null </dev/null) != '{"error":'*Moon* ]]; then
+        echo "expected $subcommand to end with a line of JSON when it cannot start"
+        status=1
+    fi
+done
 if [[ $(./terravow-drive run --save-dir /dev/null/saves 2>&1 </dev/null) != *save* ]]; then
     echo 'expected a word about the save that could not be written'
     status=1

@@ -243,4 +243,23 @@ TEST(Data, EveryFaultNamesItsFileAndLine)
     }
 }
 
+TEST(Data, AKeyGivenTwiceIsRefusedInASmallMapAndInALargeOne)
+{
+    for (const int keys : {3, 40}) {
+        std::string yaml;
+        for (int key = 0; key < keys; ++key)
+            yaml += fmt::format("k{}: {}\n", key, key);
+        EXPECT_EQ(Data::fromYaml(yaml, "t").entries().size(), static_cast<size_t>(keys));
+        EXPECT_THAT([&] { Data::fromYaml(yaml + "k1: again\n", "t"); },
+            testing::ThrowsMessage<DataError>(testing::StrEq(fmt::format("t:{}: 'k1' is given twice", keys + 1))));
+    }
+}
+
+TEST(Data, AnUnknownKeyOfASceneIsToldEveryKeyThatAScenesTakes)
+{
+    EXPECT_THAT([] { playScene("bord: |\n  S 1"); },
+        testing::ThrowsMessage<DataError>(
+            HasSubstr("Test.yaml:1: unknown key 'bord'; expected one of: base, board, objects, script, set")));
+}
+
 }

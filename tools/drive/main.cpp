@@ -54,7 +54,7 @@ public:
             return m_app.exit(request);
         } catch (const std::exception& failure) {
             // Whoever reads the closing line of JSON must find one after a failure too.
-            if (!m_app.get_subcommands().empty() && !m_app.got_subcommand("run"))
+            if (!m_app.get_subcommands().empty())
                 report(Data::map({{"error", Data::text(failure.what())}}), false);
             throw;
         }

@@ -39,7 +39,6 @@ void PlayerInput::describe(Description<PlayerInput>& d)
     d.required("m_waypointMarker", &PlayerInput::m_waypointMarker);
     d.field("m_transMarkerShadows", &PlayerInput::m_transMarkerShadows);
     d.state("m_v3StartTapPos", &PlayerInput::m_v3StartTapPos);
-    d.state("m_bHasPress", &PlayerInput::m_bHasPress);
 }
 
 void PlayerInput::onFirstFrame()
@@ -55,27 +54,18 @@ void PlayerInput::onFrame()
     const Vec3 pointer(input().pointerPosition(), 0);
     CameraManager& camera = *CameraManager::Instance();
     if (input().pointerPressed()) {
-        forgetPress();
-        if (listening) {
-            m_v3StartTapPos = pointer;
-            m_bHasPress = true;
-        }
+        // A press that the board does not see replaces the earlier one all the same.
+        m_v3StartTapPos = listening ? std::optional(pointer) : std::nullopt;
     } else if (input().pointerReleased()) {
         // Every release ends its press, tap or not. The press that goes with the next release may come while the board
         // does not listen, as when it closes a speech; measured from an older press, that release would tap the board.
-        if (listening && m_bHasPress && input().touches().size() <= 1 && !camera.BDragging()
-            && distance(m_v3StartTapPos, pointer) <= camera.fDPI() / c_tapSlidesPerInch) {
+        if (listening && m_v3StartTapPos && input().touches().size() <= 1 && !camera.BDragging()
+            && distance(*m_v3StartTapPos, pointer) <= camera.fDPI() / c_tapSlidesPerInch) {
             tap(camera.m_mainCam->screenRay(pointer));
             camera.SetCamModeToFollowing();
         }
-        forgetPress();
+        m_v3StartTapPos.reset();
     }
-}
-
-void PlayerInput::forgetPress()
-{
-    m_v3StartTapPos = c_zero;
-    m_bHasPress = false;
 }
 
 void PlayerInput::tap(const Ray& ray)

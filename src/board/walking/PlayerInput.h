@@ -2,6 +2,8 @@
 
 #include "core/BaseScript.h"
 
+#include <optional>
+
 namespace tv {
 
 /// Shows where the walk goes.
@@ -27,13 +29,11 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
     void tap(const Ray& ray);
-    void forgetPress();
 
     /// The parts of the marker that lie on whatever was tapped.
     std::vector<Handle<Object>> m_transMarkerShadows;
-    Vec3 m_v3StartTapPos = c_zero;
-    /// Whether the board saw the press that is down. No point on the screen stands for "none".
-    bool m_bHasPress = false;
+    /// Where the press that is down began, if the board saw it.
+    std::optional<Vec3> m_v3StartTapPos;
 };
 
 }

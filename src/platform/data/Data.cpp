@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace tv {
 
@@ -56,7 +57,22 @@ private:
     struct Open {
         Data container;
         std::optional<Data> key;
+        /// A map's keys, once it has too many to look through one by one.
+        std::unordered_set<std::string> keys;
     };
+
+    static bool isNewKey(Open& open, const std::string& key)
+    {
+        constexpr size_t c_keysLookedThrough = 16;
+        const std::vector<Data>& entries = open.container.m_children;
+        if (entries.size() < c_keysLookedThrough)
+            return !open.container.find(key);
+        if (open.keys.empty()) {
+            for (const Data& entry : entries)
+                open.keys.insert(entry.m_key);
+        }
+        return open.keys.insert(key).second;
+    }
 
     Data node(Data::Kind kind, const YAML::Mark& mark) const
     {
@@ -87,11 +103,13 @@ private:
             m_result = std::move(value);
             return;
         }
-        auto& [container, key] = m_open.back();
+        Open& open = m_open.back();
+        Data& container = open.container;
+        std::optional<Data>& key = open.key;
         if (container.isList()) {
             container.m_children.push_back(std::move(value));
         } else if (!key) {
-            if (container.find(value.asText()))
+            if (!isNewKey(open, value.asText()))
                 value.fail(fmt::format("'{}' is given twice", value.m_text));
             key = std::move(value);
         } else {
@@ -129,14 +147,18 @@ static Data convert(const nlohmann::ordered_json& json, size_t depth)
         return Data::text(json.get<std::string>());
     if (json.is_primitive())
         return Data::word(json.dump());
-    Data container = json.is_array() ? Data::list() : Data::map();
-    for (const auto& item : json.items()) {
-        if (json.is_array())
-            container.append(convert(item.value(), depth + 1));
-        else
-            container.set(item.key(), convert(item.value(), depth + 1));
+    if (json.is_array()) {
+        std::vector<Data> items;
+        items.reserve(json.size());
+        for (const auto& item : json)
+            items.push_back(convert(item, depth + 1));
+        return Data::list(std::move(items));
     }
-    return container;
+    std::vector<std::pair<std::string, Data>> entries;
+    entries.reserve(json.size());
+    for (const auto& [key, value] : json.items())
+        entries.emplace_back(key, convert(value, depth + 1));
+    return Data::mapOf(std::move(entries));
 }
 
 Data Data::fromJson(const std::string& text, const std::string& fileName)
@@ -167,6 +189,24 @@ Data Data::word(std::string value)
 }
 
 Data Data::number(float value) { return word(fmt::format("{}", value)); }
+
+Data Data::mapOf(std::vector<std::pair<std::string, Data>> entries)
+{
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        if (!keys.insert(key).second)
+            throw DataError(fmt::format("'{}' is given twice", key));
+    }
+    Data data;
+    data.m_kind = Kind::Map;
+    data.m_children.reserve(entries.size());
+    for (auto& [key, value] : entries) {
+        Data& entry = data.m_children.emplace_back(std::move(value));
+        entry.m_key = std::move(key);
+    }
+    return data;
+}
 
 Data Data::list(std::vector<Data> items)
 {
@@ -271,7 +311,7 @@ bool Data::flagOr(std::string_view key, bool fallback) const
     return value ? value->asFlag() : fallback;
 }
 
-void Data::allowOnly(std::initializer_list<std::string_view> keys) const
+void Data::allowOnly(std::span<const std::string_view> keys) const
 {
     for (const Data& entry : entries()) {
         if (std::ranges::find(keys, entry.m_key) == keys.end())

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     static Data number(float value);
     static Data list(std::vector<Data> items = {});
     static Data map(std::initializer_list<std::pair<std::string, Data>> entries = {});
+    /// The same for many entries, in time that grows with their number. Fails on a key given twice.
+    static Data mapOf(std::vector<std::pair<std::string, Data>> entries);
 
     bool isNull() const { return m_kind == Kind::Null; }
     bool isScalar() const { return m_kind == Kind::Scalar; }
@@ -55,7 +58,8 @@ public:
     int intOr(std::string_view key, int fallback) const;
     bool flagOr(std::string_view key, bool fallback) const;
     /// Fails on any other key.
-    void allowOnly(std::initializer_list<std::string_view> keys) const;
+    void allowOnly(std::initializer_list<std::string_view> keys) const { allowOnly({keys.begin(), keys.size()}); }
+    void allowOnly(std::span<const std::string_view> keys) const;
 
     Data& append(Data item);
     /// Adds or replaces.

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace tv {
@@ -235,6 +236,12 @@ void Template::load(const Data& source, Assets& assets)
 
 std::shared_ptr<const Template> Template::fromScene(const Data& document, Assets& assets)
 {
+    std::vector<std::string_view> keys = {"base", "objects", "set"};
+    for (const auto& [name, expand] : sceneShorthands())
+        keys.push_back(name);
+    std::ranges::sort(keys);
+    document.allowOnly(keys);
+
     Data expanded = document;
     for (const Data& entry : document.entries()) {
         if (const auto shorthand = sceneShorthands().find(entry.key()); shorthand != sceneShorthands().end()) {

@@ -91,10 +91,6 @@ private:
     void bringToLife(const std::vector<Handle<Component>>& components);
     void runFirstFrame(Component& component);
     void runHook(std::vector<Handle<Component>>& list, Component::Hook hook, void (Component::*call)());
-    void broadcast(void (Component::*call)())
-    {
-        broadcast([call](Component& component) { (component.*call)(); });
-    }
     void broadcast(const std::function<void(Component&)>& call);
     void remove(Object& object);
     void remove(Component& component);

@@ -187,12 +187,13 @@ std::string Preferences::getText(const std::string& key, const std::string& fall
 
 Data Preferences::toData() const
 {
-    Data data = Data::map();
+    std::vector<std::pair<std::string, Data>> entries;
+    entries.reserve(m_values.size());
     for (const auto& [key, value] : m_values) {
         const int* number = std::get_if<int>(&value);
-        data.set(key, number ? Data::number(*number) : Data::text(std::get<std::string>(value)));
+        entries.emplace_back(key, number ? Data::number(*number) : Data::text(std::get<std::string>(value)));
     }
-    return data;
+    return Data::mapOf(std::move(entries));
 }
 
 void Preferences::writeFile()
