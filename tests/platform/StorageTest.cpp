@@ -56,15 +56,29 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
 }
 
-TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGone)
+TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneButNotWhenItCannotBeSeen)
 {
     fs::create_directories(folder);
-    std::ofstream(file) << R"({"Level": 3, "Coins": true})";
+    const std::string held = R"({"Level": 3, "Coins": true})";
+    std::ofstream(file) << held;
     Preferences store(folder);
+
+    // A link to itself is there, but cannot be looked at: that is no reason to give up what the file holds.
+    fs::rename(file, folder + "/held");
+    fs::create_symlink("save.json", file);
+    EXPECT_FALSE(store.flush());
     fs::remove(file);
+    fs::rename(folder + "/held", file);
     ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file + ".unreadable-1"), held);
+
+    // One that is gone has nothing left to keep.
+    std::ofstream(file) << held;
+    Preferences again(folder);
+    fs::remove(file);
+    ASSERT_TRUE(again.flush());
     EXPECT_EQ(readFile(file), "{\"Level\":3}\n");
-    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+    EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("is gone")));
 }
 

@@ -96,7 +96,8 @@ namespace {
     /// a tool that syncs it, has nothing left to keep; any other failure throws, and the save waits for a later try.
     void keepAside(const std::string& path)
     {
-        if (!isPresent(path)) {
+        std::error_code unseen;
+        if (!fs::exists(path, unseen) && !unseen) {
             logWarning("the saved game {} is gone, and its values that could not be read with it", path);
             return;
         }
