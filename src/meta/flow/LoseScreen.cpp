@@ -40,7 +40,7 @@ void LoseScreen::restart()
         return;
 
     CameraManager::Instance()->sendLoseCall();
-    PendingLaunch::begin(*this);
+    PendingLaunch::begin(*this, world().sceneName());
     after(wait, [] {
         Object& informer = world().create("RetryInformer");
         informer.add<RetryInformer>();

@@ -85,8 +85,7 @@ void WinButtonsScript::launchForFood(const std::string& scene, UiButton& pressed
     float wait = 0;
     if (!FoodManager::Instance()->decreaseFoodByOne(wait, pressed))
         return;
-    PendingLaunch::begin(*this);
-    m_strLaunching = scene;
+    PendingLaunch::begin(*this, scene);
     after(wait, [scene] { world().loadScene(scene); });
 }
 
@@ -94,11 +93,8 @@ void WinButtonsScript::onSceneLoadFailed(const std::string& name)
 {
     // The log says what is wrong with that level. The player gets the food back and the panel as it was, each of its
     // ways open again.
-    if (m_strLaunching.empty() || name != m_strLaunching)
-        return;
-    m_strLaunching.clear();
-    FoodManager::Instance()->increaseFoodByOne(true);
-    PendingLaunch::end(*this);
+    if (PendingLaunch::failedFor(*this, name))
+        FoodManager::Instance()->increaseFoodByOne(true);
 }
 
 }

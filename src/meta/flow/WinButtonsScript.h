@@ -33,8 +33,6 @@ private:
     Handle<UiButton> m_retryButton;
     Handle<AddMetaAPScript> m_addMetaAPScript;
     Handle<Canvas> m_canvas;
-    /// The scene that a press has paid for and that is on its way; empty when none is.
-    std::string m_strLaunching;
 };
 
 }

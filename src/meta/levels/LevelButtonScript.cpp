@@ -42,8 +42,7 @@ void LevelButtonScript::loadLevel(Handle<UiButton> _levelButton)
     float wait = 0;
     if (m_bCostsFood && !FoodManager::Instance()->decreaseFoodByOne(wait, _levelButton))
         return;
-    PendingLaunch::begin(*this);
-    m_bLaunching = true;
+    PendingLaunch::begin(*this, level);
     AvatarScript::Instance()->hideInfoButton();
     after(wait, [this] { m_levelListManager->transitionEffect(*object().get<UiRect>(), level); });
 }
@@ -52,9 +51,8 @@ void LevelButtonScript::onSceneLoadFailed(const std::string& name)
 {
     // A damaged install or a level maker's draft. The log says what is wrong; the player gets the food back and a map
     // that works, in place of the half-played launch.
-    if (!m_bLaunching || name != level)
+    if (!PendingLaunch::failedFor(*this, name))
         return;
-    m_bLaunching = false;
     if (m_bCostsFood)
         FoodManager::Instance()->increaseFoodByOne(true);
     world().loadScene(world().sceneName());

@@ -32,8 +32,6 @@ private:
     std::string m_strOverrideText;
     bool m_bCostsFood = true;
     Handle<LevelListManager> m_levelListManager;
-    /// Whether this button's press was accepted, and its level is on its way.
-    bool m_bLaunching = false;
 };
 
 }

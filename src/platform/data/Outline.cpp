@@ -153,7 +153,6 @@ Outline Outline::ofTemplate(const Data& name, Assets& assets) { return Expander(
 
 Outline Outline::ofScene(const Data& document, Assets& assets)
 {
-    document.allowOnly({"base", "objects", "set"});
     Expander expander(assets);
     Outline scene;
     if (const Data* base = document.find("base")) {

@@ -14,7 +14,7 @@ struct Outline {
     };
 
     static Outline ofTemplate(const Data& name, Assets& assets);
-    /// The scene's root objects are the children of the result.
+    /// The scene's root objects are the children of the result. The caller checks the document's keys.
     static Outline ofScene(const Data& document, Assets& assets);
 
     std::string name;
