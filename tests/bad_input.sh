@@ -24,6 +24,11 @@ refuses() {
 
 cp -rL data "$scratch/broken"
 echo 'Oops: [' >"$scratch/broken/templates/oops.yaml"
+# The damage of a crash or a full disk, and a level just begun.
+cp -rL data "$scratch/empty"
+: >"$scratch/empty/scenes/5.yaml"
+cp -rL data "$scratch/twice"
+sed -i 's/"29", "30"/"29", "29"/' "$scratch/twice/settings.yaml"
 
 refuses 'no display' ./terravow --save-dir "$scratch"
 refuses 'does not exist' ./terravow --data "$scratch/nowhere"
@@ -33,6 +38,9 @@ refuses "no scene named 'Moon'" ./terravow-drive run --scene Moon
 refuses 'templates/oops.yaml:2' ./terravow-drive run --data "$scratch/broken"
 refuses 'templates/oops.yaml:2' ./terravow-drive validate --data "$scratch/broken"
 refuses 'cannot read' ./terravow-drive run "$scratch"
+refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive validate --data "$scratch/empty"
+refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive run --data "$scratch/empty" --scene 5
+refuses "settings.yaml:5: the scene '29' is listed twice" ./terravow-drive validate --data "$scratch/twice"
 
 for subcommand in solve run; do
     if [[ $(./terravow-drive $subcommand --scene Moon 2>/dev/null </dev/null) != '{"error":'*Moon* ]]; then

@@ -17,16 +17,17 @@ inline const std::string c_fiveFood = "FullRecharge=Thu, 17 Dec 2026 12:45:00 GM
 /// the test ends.
 class BrokenLevel {
 public:
-    explicit BrokenLevel(std::string name)
+    explicit BrokenLevel(std::string name, std::string damaged = c_damaged)
         : m_name(std::move(name))
         , m_shipped(sharedAssets().sceneDocument(m_name).toJson())
     {
-        sharedAssets().defineScene(m_name, "base: Level\nset: {ActionPointsManager: {nonsense: 1}}");
+        sharedAssets().defineScene(m_name, std::move(damaged));
     }
     BrokenLevel(const BrokenLevel&) = delete;
     BrokenLevel& operator=(const BrokenLevel&) = delete;
     ~BrokenLevel() { sharedAssets().defineScene(m_name, m_shipped); }
 
+    static constexpr const char* c_damaged = "base: Level\nset: {ActionPointsManager: {nonsense: 1}}";
     /// What the log says of it.
     static constexpr const char* c_complaint = "no field 'nonsense'";
 
@@ -64,10 +65,10 @@ inline void arriveWithMover(Session& game, std::string_view mover)
     game.frames(2);
 }
 
-/// A session in an empty scene, from which to come to the map.
+/// A session in a bare scene, from which to come to the map.
 inline Session beforeMap(std::vector<std::string> store)
 {
-    return playScene("objects: []", {.stored = std::move(store)});
+    return playScene(c_bareScene, {.stored = std::move(store)});
 }
 
 /// A plain level of that name, independent of the campaign's.

@@ -52,7 +52,7 @@ namespace {
                 std::vector<std::string> store {"Level=" + std::to_string(visit.level)};
                 if (visit.help)
                     store.push_back("SceneSeenLevel=" + std::to_string(visit.level));
-                Session game = playScene("objects: []", {.stored = store, .screen = screen});
+                Session game = playScene(c_bareScene, {.stored = store, .screen = screen});
                 if (!visit.mover.empty())
                     world().spawn(visit.mover);
                 world().loadScene(0);

@@ -71,21 +71,27 @@ namespace {
 
     TEST(WorldMap, ALevelThatCannotLoadGivesBackItsFoodAndTheMap)
     {
-        const BrokenLevel broken("2");
-        Session game({.stored = {"Level=3", "SceneSeenLevel=3", c_fiveFood}});
-        game.wait(1);
-        game.click(objectNamed("Level2"));
-        EXPECT_EQ(food(), 4);
-        game.wait(3);
-        EXPECT_EQ(world().sceneName(), "0_MainMenu");
-        EXPECT_EQ(food(), 5);
-        EXPECT_TRUE(game.findButton("PauseMenu.showPauseMenu"));
-        ASSERT_EQ(game.complaints().size(), 1u);
-        EXPECT_THAT(game.complaints().front(), testing::HasSubstr(BrokenLevel::c_complaint));
+        // A file cut to nothing is the commonest damage of all.
+        const std::pair<const char*, const char*> damages[]
+            = {{BrokenLevel::c_damaged, BrokenLevel::c_complaint}, {"", "2.yaml:1: the scene is empty"}};
+        for (const auto& [damaged, complaint] : damages) {
+            SCOPED_TRACE(damaged);
+            const BrokenLevel broken("2", damaged);
+            Session game({.stored = {"Level=3", "SceneSeenLevel=3", c_fiveFood}});
+            game.wait(1);
+            game.click(objectNamed("Level2"));
+            EXPECT_EQ(food(), 4);
+            game.wait(3);
+            EXPECT_EQ(world().sceneName(), "0_MainMenu");
+            EXPECT_EQ(food(), 5);
+            EXPECT_TRUE(game.findButton("PauseMenu.showPauseMenu"));
+            ASSERT_EQ(game.complaints().size(), 1u);
+            EXPECT_THAT(game.complaints().front(), testing::HasSubstr(complaint));
 
-        game.click(objectNamed("Level3"));
-        EXPECT_TRUE(reaches(game, "3"));
-        EXPECT_EQ(food(), 4);
+            game.click(objectNamed("Level3"));
+            EXPECT_TRUE(reaches(game, "3"));
+            EXPECT_EQ(food(), 4);
+        }
     }
 
     TEST(WorldMap, DragsStretchAndSnapWithinTheWorldsReached)

@@ -1,7 +1,12 @@
 #include "core/audio/SoundManager.h"
+#include "platform/audio/WavHeader.h"
 #include "support/Play.h"
 
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
+#include <fstream>
 
 namespace tv {
 
@@ -23,6 +28,35 @@ TEST(Sounds, AreAudibleNeverClipAndEndOrLoopWithoutAClick)
         const int next = name.ends_with("Music") ? samples[static_cast<size_t>(clip.channels()) - 1] : 0;
         EXPECT_LT(std::abs(samples.back() - next), 500) << name;
     }
+}
+
+TEST(Sounds, AClipHoldsWhatItsFileHoldsWhateverItsHeaderSays)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("terravow-clips-{}", getpid());
+    fs::create_directories(folder / AudioClip::c_folder);
+    const auto write = [&](const char* name, uint32_t claimed, size_t bytes) {
+        WavHeader header = WavHeader::describing(44'100, 1, 4'410);
+        header.dataSize = claimed;
+        std::string content(reinterpret_cast<const char*>(&header), sizeof header);
+        content.resize(bytes, '\x10');
+        std::ofstream(folder / AudioClip::c_folder / fmt::format("{}.wav", name), std::ios::binary) << content;
+    };
+    write("Whole", 8'820, 44 + 8'820);
+    write("Claims4GB", 0xffff'fff0, 44 + 8'820);
+    write("CutShort", 8'820, 44 + 4'410);
+    write("CutInItsHeader", 8'820, 40);
+
+    Assets assets({AssetFolders::locate().data, folder.string()});
+    const std::pair<const char*, float> lengths[] = {{"Whole", 0.1f}, {"Claims4GB", 0.1f}, {"CutShort", 0.05f}};
+    for (const auto& [name, seconds] : lengths) {
+        const auto& clip = assets.get<AudioClip>(name);
+        EXPECT_FLOAT_EQ(clip.length(), seconds) << name;
+        EXPECT_EQ(clip.readFrames(0, 100'000).size(), clip.frames()) << name;
+    }
+    EXPECT_THAT([&] { assets.get<AudioClip>("CutInItsHeader"); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr("expected a plain 16-bit WAV file")));
+    fs::remove_all(folder);
 }
 
 TEST(Sounds, ReachTheMixerUnlessSwitchedOff)

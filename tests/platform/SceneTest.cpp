@@ -235,11 +235,38 @@ TEST(Data, EveryFaultNamesItsFileAndLine)
         {"{Probe: {number: 2147483647}}", "from -1000000 to 1000000"},
         {"{position: [0, -1e30, 0]}", "from -1000000 to 1000000"},
         {"{position: [1, 2}", ""},
+        {"{name: \"Caf\xe9\"}", "the text is not UTF-8"},
     };
     for (const auto& [object, message] : faults) {
         EXPECT_THAT([&] { playScene(fmt::format("objects:\n  - {}", object)); },
             testing::ThrowsMessage<DataError>(AllOf(testing::StartsWith("Test.yaml:2: "), HasSubstr(message))))
             << object;
+    }
+}
+
+TEST(Data, ASceneThatMakesNothingCannotLoadButOneObjectCan)
+{
+    for (const char* scene : {"", "# a level to come\n", "~", "---", "{}", "objects: []"}) {
+        EXPECT_THAT([&] { playScene(scene); },
+            testing::ThrowsMessage<DataError>(testing::MatchesRegex(R"(Test\.yaml:[12]: the scene is empty)")))
+            << scene;
+    }
+    EXPECT_NO_THROW(playScene(c_bareScene));
+}
+
+TEST(Data, TextIsUtf8OrRefused)
+{
+    for (const char* text : {"Pip", "größe — 💎", "\xf4\x8f\xbf\xbf"})
+        EXPECT_EQ(Data::fromYaml(fmt::format("say: \"{}\"", text), "t")["say"].asText(), text);
+    // Latin-1, an overlong slash, a cut sequence, a lone continuation, a surrogate, past U+10FFFF, five bytes.
+    for (const char* text :
+        {"Caf\xe9", "\xc0\xaf", "\xe2\x82", "\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80"}) {
+        for (const std::string& yaml :
+            {fmt::format("line: 1\nsay: \"{}\"", text), fmt::format("line: 1\n{}: 1", text)}) {
+            EXPECT_THAT([&] { Data::fromYaml(yaml, "t"); },
+                testing::ThrowsMessage<DataError>(testing::StrEq("t:2: the text is not UTF-8")))
+                << yaml;
+        }
     }
 }
 

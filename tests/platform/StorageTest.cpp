@@ -56,6 +56,34 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
 }
 
+TEST_F(Store, AValueReadAsTheOtherTypeIsKeptInACopyBeforeTheGameWritesItsOwn)
+{
+    fs::create_directories(folder);
+    std::ofstream(file) << R"({"Coins": "12", "FullRecharge": 5, "Level": 3})";
+    Preferences store(folder);
+    EXPECT_EQ(store.getInt("Level", 1), 3);
+    ASSERT_TRUE(store.flush());
+    const std::string held = readFile(file);
+    EXPECT_EQ(held, "{\"Coins\":\"12\",\"FullRecharge\":5,\"Level\":3}\n") << "unread, each stays as it was";
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+
+    EXPECT_EQ(store.getInt("Coins", 0), 0);
+    EXPECT_EQ(store.getInt("Coins", 0), 0);
+    EXPECT_EQ(store.getText("FullRecharge", "now"), "now");
+    store.setInt("Coins", 0);
+    store.setText("FullRecharge", "now");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file + ".unreadable-1"), held);
+    EXPECT_EQ(readFile(file), "{\"Coins\":0,\"FullRecharge\":\"now\",\"Level\":3}\n");
+    const std::string warning
+        = "the saved game {} holds values that cannot be read ({}); a copy is kept at the next save";
+    EXPECT_EQ(std::ranges::count(messages, fmt::format(fmt::runtime(warning), file, "Coins")), 1) << "told once";
+    EXPECT_THAT(messages, testing::Contains(fmt::format(fmt::runtime(warning), file, "FullRecharge")));
+
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
+}
+
 TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneButNotWhenItCannotBeSeen)
 {
     fs::create_directories(folder);

@@ -77,7 +77,7 @@ TEST(Ui, AnInputFieldTakesWholeLettersWhileSelected)
 
 TEST(Ui, TextWrapsShrinksAndHidesItsMarkup)
 {
-    Session session = playScene("objects: []");
+    Session session = playScene(c_bareScene);
     const TextLayout wrapped("dig <i>für</i> gold\nnow", {.fontSize = 20, .box = {70, 0}});
     EXPECT_EQ(wrapped.letters.size(), 13);
     EXPECT_NE(wrapped.letters[0].font, wrapped.letters[3].font);
@@ -89,7 +89,7 @@ TEST(Ui, TextWrapsShrinksAndHidesItsMarkup)
 
 TEST(Ui, CentredTextEvensOutItsLinesAndAlignedTextKeepsItsRag)
 {
-    Session session = playScene("objects: []");
+    Session session = playScene(c_bareScene);
     // Spans from each line's first letter to its last, top line first.
     const auto spans = [](const TextLayout& layout) {
         std::map<float, std::pair<float, float>, std::greater<>> lines;

@@ -7,6 +7,9 @@
 
 namespace tv {
 
+/// A scene of one bare object, for tests that need a running game and nothing in it.
+constexpr const char* c_bareScene = "objects: [{name: Stage}]";
+
 /// A session in a scene written in the test itself, with the shipped templates at hand.
 inline Session playScene(std::string yaml, SessionOptions options = {})
 {

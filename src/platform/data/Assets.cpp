@@ -69,6 +69,8 @@ Assets::Assets(AssetFolders folders)
     for (const Data& name : m_settings["scenes"].items()) {
         if (!hasScene(name.asText()))
             name.fail(fmt::format("there is no file for the scene '{}'", name.asText()));
+        if (std::ranges::find(m_sceneList, name.asText()) != m_sceneList.end())
+            name.fail(fmt::format("the scene '{}' is listed twice", name.asText()));
         m_sceneList.push_back(name.asText());
     }
     if (m_sceneList.empty())

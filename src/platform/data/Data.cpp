@@ -18,12 +18,36 @@ namespace tv {
 constexpr size_t c_maxNesting = 100;
 
 /// Builds the tree straight from the parser's events, which is several times faster than going through its nodes.
+/// Whether the bytes are UTF-8 as the standard has it: no overlong forms, no surrogates, nothing past U+10FFFF.
+static bool isUtf8(std::string_view text)
+{
+    constexpr char32_t c_smallestOfSize[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t size = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        if (size == 0 || lead > 0xf4 || i + size > text.size())
+            return false;
+        char32_t code = size == 1 ? lead : lead & (0x7fu >> size);
+        for (size_t k = 1; k < size; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3fu);
+        }
+        if (code < c_smallestOfSize[size] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        i += size;
+    }
+    return true;
+}
+
 class YamlReader : public YAML::EventHandler {
 public:
     explicit YamlReader(const std::string& fileName)
         : m_file(std::make_shared<const std::string>(fileName))
     {
         m_result.m_file = m_file;
+        m_result.m_line = 1; // What an empty file gives.
     }
 
     Data takeResult() { return std::move(m_result); }
@@ -38,6 +62,8 @@ public:
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t, const std::string& value) override
     {
         Data scalar = node(Data::Kind::Scalar, mark);
+        if (!isUtf8(value))
+            scalar.fail("the text is not UTF-8");
         scalar.m_text = value;
         scalar.m_quoted = tag == "!";
         add(std::move(scalar));

@@ -252,6 +252,10 @@ std::shared_ptr<const Template> Template::fromScene(const Data& document, Assets
     }
     const auto scene = std::make_shared<Template>();
     TemplateCompiler(*scene, assets).compile(Outline::ofScene(expanded, assets).children);
+    // A file cut to nothing by a crash or a full disk, or a level just begun, would open on a blank screen with
+    // no way out.
+    if (scene->m_objects.empty())
+        document.fail("the scene is empty");
     return scene;
 }
 

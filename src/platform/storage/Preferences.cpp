@@ -163,28 +163,36 @@ bool Preferences::tryLoad(const std::string& path)
         else
             unreadable.push_back(key);
     }
-    if (!unreadable.empty()) {
-        // A flush writes the save without them, so the file as it is now is copied first.
-        logWarning("the saved game {} holds values that cannot be read ({}); a copy is kept at the next save", path,
-            fmt::join(unreadable, ", "));
-        m_strKeepBeforeWrite = path;
-    }
+    // A flush writes the save without them, so the file as it is now is copied first.
+    if (!unreadable.empty())
+        keepBeforeWrite(path, unreadable);
     return true;
 }
 
-int Preferences::getInt(const std::string& key, int fallback) const
+void Preferences::keepBeforeWrite(const std::string& path, const std::vector<std::string>& keys)
 {
-    const auto found = m_values.find(key);
-    const int* value = found == m_values.end() ? nullptr : std::get_if<int>(&found->second);
-    return value ? *value : fallback;
+    logWarning("the saved game {} holds values that cannot be read ({}); a copy is kept at the next save", path,
+        fmt::join(keys, ", "));
+    if (m_strKeepBeforeWrite.empty())
+        m_strKeepBeforeWrite = path;
 }
 
-std::string Preferences::getText(const std::string& key, const std::string& fallback) const
+template<class T> T Preferences::get(const std::string& key, T fallback)
 {
     const auto found = m_values.find(key);
-    const std::string* value = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : fallback;
+    if (found == m_values.end())
+        return fallback;
+    if (const T* value = std::get_if<T>(&found->second))
+        return *value;
+    // Every flush so far has written this value back as it was, so the save on disk still holds it.
+    if (!m_folder.empty() && m_misreadKeys.insert(key).second)
+        keepBeforeWrite(m_folder + c_saveName, {key});
+    return fallback;
 }
+
+int Preferences::getInt(const std::string& key, int fallback) { return get(key, fallback); }
+
+std::string Preferences::getText(const std::string& key, const std::string& fallback) { return get(key, fallback); }
 
 Data Preferences::toData() const
 {

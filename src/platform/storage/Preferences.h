@@ -3,6 +3,7 @@
 #include "platform/data/Data.h"
 
 #include <map>
+#include <set>
 #include <variant>
 
 namespace tv {
@@ -16,9 +17,10 @@ public:
     /// every flush leaves is used instead.
     explicit Preferences(std::string folder);
 
-    /// An absent key, or one that holds the other type, gives the fallback.
-    int getInt(const std::string& key, int fallback) const;
-    std::string getText(const std::string& key, const std::string& fallback) const;
+    /// An absent key, or one that holds the other type, gives the fallback. The game then writes its own value
+    /// there, so a save that held the other type is copied before it is first written over.
+    int getInt(const std::string& key, int fallback);
+    std::string getText(const std::string& key, const std::string& fallback);
     void setInt(const std::string& key, int value) { m_values[key] = value; }
     void setText(const std::string& key, std::string value) { m_values[key] = std::move(value); }
     void eraseAll() { m_values.clear(); }
@@ -33,6 +35,8 @@ public:
 private:
     using Values = std::map<std::string, std::variant<int, std::string>>;
 
+    template<class T> T get(const std::string& key, T fallback);
+    void keepBeforeWrite(const std::string& path, const std::vector<std::string>& keys);
     bool tryLoad(const std::string& path);
     void writeFile();
 
@@ -43,6 +47,8 @@ private:
     bool m_fileIsBlocked = false;
     /// A save that held values which the store cannot keep, to be copied before it is first written over.
     std::string m_strKeepBeforeWrite;
+    /// Keys whose value was of the other type when the game read them, each told once.
+    std::set<std::string> m_misreadKeys;
 };
 
 Preferences& preferences();
