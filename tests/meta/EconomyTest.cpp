@@ -171,25 +171,27 @@ namespace {
 
     TEST(Rewards, ANextLevelThatCannotLoadGivesBackItsFoodAndLeavesThePanelLive)
     {
-        const BrokenLevel broken("3");
-        for (const std::string button : {"retry", "backToMenu"}) {
-            SCOPED_TRACE(button);
-            Session game({.stored = {"Level=3", "SceneSeenLevel=3", c_fiveFood}, .scene = "2"});
-            winWith(game, 1);
-            game.wait(5);
-            game.clickButton("WinButtonsScript.nextLevel");
-            EXPECT_EQ(food(), 4);
-            game.wait(3);
-            EXPECT_EQ(world().sceneName(), "2");
-            EXPECT_EQ(food(), 5);
-            ASSERT_EQ(game.complaints().size(), 1u);
-            EXPECT_THAT(game.complaints().front(), testing::HasSubstr(BrokenLevel::c_complaint));
-
-            game.clickButton("WinButtonsScript." + button);
-            if (button == "retry")
+        for (const BrokenLevel::Damage& damage : BrokenLevel::c_damages) {
+            const BrokenLevel broken("3", damage);
+            for (const std::string button : {"retry", "backToMenu"}) {
+                SCOPED_TRACE(damage.text + (" then " + button));
+                Session game({.stored = {"Level=3", "SceneSeenLevel=3", c_fiveFood}, .scene = "2"});
+                winWith(game, 1);
+                game.wait(5);
+                game.clickButton("WinButtonsScript.nextLevel");
                 EXPECT_EQ(food(), 4);
-            else
-                EXPECT_TRUE(reaches(game, "0_MainMenu"));
+                game.wait(3);
+                EXPECT_EQ(world().sceneName(), "2");
+                EXPECT_EQ(food(), 5);
+                ASSERT_EQ(game.complaints().size(), 1u);
+                EXPECT_THAT(game.complaints().front(), testing::HasSubstr(damage.complaint));
+
+                game.clickButton("WinButtonsScript." + button);
+                if (button == "retry")
+                    EXPECT_EQ(food(), 4);
+                else
+                    EXPECT_TRUE(reaches(game, "0_MainMenu"));
+            }
         }
     }
 

@@ -17,19 +17,24 @@ inline const std::string c_fiveFood = "FullRecharge=Thu, 17 Dec 2026 12:45:00 GM
 /// the test ends.
 class BrokenLevel {
 public:
-    explicit BrokenLevel(std::string name, std::string damaged = c_damaged)
+    struct Damage {
+        const char* text;
+        /// What the log says of it.
+        const char* complaint;
+    };
+    /// A field that nothing has, and the commonest damage of all: a file cut to nothing.
+    static constexpr Damage c_damages[] = {
+        {"base: Level\nset: {ActionPointsManager: {nonsense: 1}}", "no field 'nonsense'"}, {"", "the scene is empty"}};
+
+    BrokenLevel(std::string name, const Damage& damage)
         : m_name(std::move(name))
         , m_shipped(sharedAssets().sceneDocument(m_name).toJson())
     {
-        sharedAssets().defineScene(m_name, std::move(damaged));
+        sharedAssets().defineScene(m_name, damage.text);
     }
     BrokenLevel(const BrokenLevel&) = delete;
     BrokenLevel& operator=(const BrokenLevel&) = delete;
     ~BrokenLevel() { sharedAssets().defineScene(m_name, m_shipped); }
-
-    static constexpr const char* c_damaged = "base: Level\nset: {ActionPointsManager: {nonsense: 1}}";
-    /// What the log says of it.
-    static constexpr const char* c_complaint = "no field 'nonsense'";
 
 private:
     std::string m_name;

@@ -71,12 +71,9 @@ namespace {
 
     TEST(WorldMap, ALevelThatCannotLoadGivesBackItsFoodAndTheMap)
     {
-        // A file cut to nothing is the commonest damage of all.
-        const std::pair<const char*, const char*> damages[]
-            = {{BrokenLevel::c_damaged, BrokenLevel::c_complaint}, {"", "2.yaml:1: the scene is empty"}};
-        for (const auto& [damaged, complaint] : damages) {
-            SCOPED_TRACE(damaged);
-            const BrokenLevel broken("2", damaged);
+        for (const BrokenLevel::Damage& damage : BrokenLevel::c_damages) {
+            SCOPED_TRACE(damage.text);
+            const BrokenLevel broken("2", damage);
             Session game({.stored = {"Level=3", "SceneSeenLevel=3", c_fiveFood}});
             game.wait(1);
             game.click(objectNamed("Level2"));
@@ -86,7 +83,7 @@ namespace {
             EXPECT_EQ(food(), 5);
             EXPECT_TRUE(game.findButton("PauseMenu.showPauseMenu"));
             ASSERT_EQ(game.complaints().size(), 1u);
-            EXPECT_THAT(game.complaints().front(), testing::HasSubstr(complaint));
+            EXPECT_THAT(game.complaints().front(), testing::HasSubstr(damage.complaint));
 
             game.click(objectNamed("Level3"));
             EXPECT_TRUE(reaches(game, "3"));
