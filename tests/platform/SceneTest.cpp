@@ -258,9 +258,10 @@ TEST(Data, TextIsUtf8OrRefused)
 {
     for (const char* text : {"Pip", "größe — 💎", "\xf4\x8f\xbf\xbf"})
         EXPECT_EQ(Data::fromYaml(fmt::format("say: \"{}\"", text), "t")["say"].asText(), text);
-    // Latin-1, an overlong slash, a cut sequence, a lone continuation, a surrogate, past U+10FFFF, five bytes.
-    for (const char* text :
-        {"Caf\xe9", "\xc0\xaf", "\xe2\x82", "\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80"}) {
+    // Latin-1; a slash in two bytes, an é in three and a € in four; a cut sequence, a lone continuation, a surrogate,
+    // past U+10FFFF, five bytes.
+    for (const char* text : {"Caf\xe9", "\xc0\xaf", "\xe0\x83\xa9", "\xf0\x82\x82\xac", "\xe2\x82", "\x80",
+             "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80"}) {
         for (const std::string& yaml :
             {fmt::format("line: 1\nsay: \"{}\"", text), fmt::format("line: 1\n{}: 1", text)}) {
             EXPECT_THAT([&] { Data::fromYaml(yaml, "t"); },

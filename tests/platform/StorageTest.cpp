@@ -56,32 +56,44 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
 }
 
-TEST_F(Store, AValueReadAsTheOtherTypeIsKeptInACopyBeforeTheGameWritesItsOwn)
+TEST_F(Store, AValueOfTheOtherTypeIsKeptInACopyOnceTheGameWritesItsOwn)
 {
     fs::create_directories(folder);
-    std::ofstream(file) << R"({"Coins": "12", "FullRecharge": 5, "Level": 3})";
+    std::ofstream(file) << R"({"Coins": "12", "FullRecharge": 5, "Level": 3, "Sound": "1"})";
     Preferences store(folder);
-    EXPECT_EQ(store.getInt("Level", 1), 3);
+    EXPECT_EQ(store.getInt("Coins", 0), 0);
+    EXPECT_EQ(store.getInt("Sound", 1), 1);
+    store.setInt("Level", 4);
     ASSERT_TRUE(store.flush());
     const std::string held = readFile(file);
-    EXPECT_EQ(held, "{\"Coins\":\"12\",\"FullRecharge\":5,\"Level\":3}\n") << "unread, each stays as it was";
+    EXPECT_EQ(held, "{\"Coins\":\"12\",\"FullRecharge\":5,\"Level\":4,\"Sound\":\"1\"}\n") << "only read, each stays";
     EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
 
-    EXPECT_EQ(store.getInt("Coins", 0), 0);
-    EXPECT_EQ(store.getInt("Coins", 0), 0);
-    EXPECT_EQ(store.getText("FullRecharge", "now"), "now");
     store.setInt("Coins", 0);
+    store.setInt("Coins", 1);
     store.setText("FullRecharge", "now");
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(file + ".unreadable-1"), held);
-    EXPECT_EQ(readFile(file), "{\"Coins\":0,\"FullRecharge\":\"now\",\"Level\":3}\n");
+    EXPECT_EQ(readFile(file), "{\"Coins\":1,\"FullRecharge\":\"now\",\"Level\":4,\"Sound\":\"1\"}\n");
     const std::string warning
         = "the saved game {} holds values that cannot be read ({}); a copy is kept at the next save";
-    EXPECT_EQ(std::ranges::count(messages, fmt::format(fmt::runtime(warning), file, "Coins")), 1) << "told once";
+    EXPECT_EQ(std::ranges::count(messages, fmt::format(fmt::runtime(warning), file, "Coins")), 1);
     EXPECT_THAT(messages, testing::Contains(fmt::format(fmt::runtime(warning), file, "FullRecharge")));
 
+    // Nor does a value that stays make a copy at every start.
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(Preferences(folder).flush());
     EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
+
+    // After a recovery that could not write, the spare copy is the only place that holds the value.
+    std::ofstream(file) << "damaged";
+    std::ofstream(folder + "/save.copy.json") << R"({"Coins": "12"})";
+    fs::create_symlink("/dev/full", file + ".tmp");
+    Preferences recovered(folder);
+    fs::remove(file + ".tmp");
+    recovered.setInt("Coins", 0);
+    ASSERT_TRUE(recovered.flush());
+    EXPECT_EQ(readFile(folder + "/save.copy.json.unreadable-1"), R"({"Coins": "12"})");
 }
 
 TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneButNotWhenItCannotBeSeen)

@@ -17,7 +17,6 @@ namespace tv {
 
 constexpr size_t c_maxNesting = 100;
 
-/// Builds the tree straight from the parser's events, which is several times faster than going through its nodes.
 /// Whether the bytes are UTF-8 as the standard has it: no overlong forms, no surrogates, nothing past U+10FFFF.
 static bool isUtf8(std::string_view text)
 {
@@ -41,6 +40,7 @@ static bool isUtf8(std::string_view text)
     return true;
 }
 
+/// Builds the tree straight from the parser's events, which is several times faster than going through its nodes.
 class YamlReader : public YAML::EventHandler {
 public:
     explicit YamlReader(const std::string& fileName)

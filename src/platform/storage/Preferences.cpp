@@ -163,6 +163,7 @@ bool Preferences::tryLoad(const std::string& path)
         else
             unreadable.push_back(key);
     }
+    m_strHeldIn = path;
     // A flush writes the save without them, so the file as it is now is copied first.
     if (!unreadable.empty())
         keepBeforeWrite(path, unreadable);
@@ -177,22 +178,31 @@ void Preferences::keepBeforeWrite(const std::string& path, const std::vector<std
         m_strKeepBeforeWrite = path;
 }
 
-template<class T> T Preferences::get(const std::string& key, T fallback)
+int Preferences::getInt(const std::string& key, int fallback) const
 {
     const auto found = m_values.find(key);
-    if (found == m_values.end())
-        return fallback;
-    if (const T* value = std::get_if<T>(&found->second))
-        return *value;
-    // Every flush so far has written this value back as it was, so the save on disk still holds it.
-    if (!m_folder.empty() && m_misreadKeys.insert(key).second)
-        keepBeforeWrite(m_folder + c_saveName, {key});
-    return fallback;
+    const int* value = found == m_values.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : fallback;
 }
 
-int Preferences::getInt(const std::string& key, int fallback) { return get(key, fallback); }
+std::string Preferences::getText(const std::string& key, const std::string& fallback) const
+{
+    const auto found = m_values.find(key);
+    const std::string* value = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return value ? *value : fallback;
+}
 
-std::string Preferences::getText(const std::string& key, const std::string& fallback) { return get(key, fallback); }
+template<class T> void Preferences::set(const std::string& key, T value)
+{
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && !std::holds_alternative<T>(found->second) && !m_strHeldIn.empty())
+        keepBeforeWrite(m_strHeldIn, {key});
+    m_values[key] = std::move(value);
+}
+
+void Preferences::setInt(const std::string& key, int value) { set(key, value); }
+
+void Preferences::setText(const std::string& key, std::string value) { set(key, std::move(value)); }
 
 Data Preferences::toData() const
 {
@@ -219,6 +229,7 @@ void Preferences::writeFile()
     // A second, separate copy: what damages one file rarely reaches both.
     replaceFile(m_folder + c_copyName, content);
     OpenFile(m_folder, O_RDONLY | O_DIRECTORY).sync();
+    m_strHeldIn = m_folder + c_saveName;
 }
 
 bool Preferences::flush()

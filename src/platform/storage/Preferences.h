@@ -3,7 +3,6 @@
 #include "platform/data/Data.h"
 
 #include <map>
-#include <set>
 #include <variant>
 
 namespace tv {
@@ -17,12 +16,12 @@ public:
     /// every flush leaves is used instead.
     explicit Preferences(std::string folder);
 
-    /// An absent key, or one that holds the other type, gives the fallback. The game then writes its own value
-    /// there, so a save that held the other type is copied before it is first written over.
-    int getInt(const std::string& key, int fallback);
-    std::string getText(const std::string& key, const std::string& fallback);
-    void setInt(const std::string& key, int value) { m_values[key] = value; }
-    void setText(const std::string& key, std::string value) { m_values[key] = std::move(value); }
+    /// An absent key, or one that holds the other type, gives the fallback.
+    int getInt(const std::string& key, int fallback) const;
+    std::string getText(const std::string& key, const std::string& fallback) const;
+    /// A value of the other type that came from the file is lost here, so the file is copied at the next flush.
+    void setInt(const std::string& key, int value);
+    void setText(const std::string& key, std::string value);
     void eraseAll() { m_values.clear(); }
 
     /// Replaces the file in one step: whenever the process dies, the old or the new save is there. A failure is
@@ -35,7 +34,7 @@ public:
 private:
     using Values = std::map<std::string, std::variant<int, std::string>>;
 
-    template<class T> T get(const std::string& key, T fallback);
+    template<class T> void set(const std::string& key, T value);
     void keepBeforeWrite(const std::string& path, const std::vector<std::string>& keys);
     bool tryLoad(const std::string& path);
     void writeFile();
@@ -45,10 +44,10 @@ private:
     int m_flushCount = 0;
     /// An unreadable save that could not be set aside must not be overwritten either.
     bool m_fileIsBlocked = false;
+    /// The file that holds the values as they were loaded, or were last written.
+    std::string m_strHeldIn;
     /// A save that held values which the store cannot keep, to be copied before it is first written over.
     std::string m_strKeepBeforeWrite;
-    /// Keys whose value was of the other type when the game read them, each told once.
-    std::set<std::string> m_misreadKeys;
 };
 
 Preferences& preferences();
