@@ -94,6 +94,7 @@ TEST_F(Store, AValueOfTheOtherTypeIsKeptInACopyOnceTheGameWritesItsOwn)
     recovered.setInt("Coins", 0);
     ASSERT_TRUE(recovered.flush());
     EXPECT_EQ(readFile(folder + "/save.copy.json.unreadable-1"), R"({"Coins": "12"})");
+    EXPECT_EQ(Preferences(folder).getInt("Coins", -1), 0);
 }
 
 TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneButNotWhenItCannotBeSeen)

@@ -229,6 +229,7 @@ void Preferences::writeFile()
     // A second, separate copy: what damages one file rarely reaches both.
     replaceFile(m_folder + c_copyName, content);
     OpenFile(m_folder, O_RDONLY | O_DIRECTORY).sync();
+    // Until now it may have been the spare copy, after a recovery that could not write.
     m_strHeldIn = m_folder + c_saveName;
 }
 

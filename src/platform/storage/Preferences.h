@@ -19,7 +19,7 @@ public:
     /// An absent key, or one that holds the other type, gives the fallback.
     int getInt(const std::string& key, int fallback) const;
     std::string getText(const std::string& key, const std::string& fallback) const;
-    /// A value of the other type that came from the file is lost here, so the file is copied at the next flush.
+    /// Writing over a value of the other type loses it, so the file that holds it is copied at the next flush.
     void setInt(const std::string& key, int value);
     void setText(const std::string& key, std::string value);
     void eraseAll() { m_values.clear(); }
