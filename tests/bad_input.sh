@@ -27,8 +27,16 @@ echo 'Oops: [' >"$scratch/broken/templates/oops.yaml"
 # The damage of a crash or a full disk, and a level just begun.
 cp -rL data "$scratch/empty"
 : >"$scratch/empty/scenes/5.yaml"
+# A scene listed again far from its first place, a key spelt wrong, a level that the map opens left out of the list.
 cp -rL data "$scratch/twice"
-sed -i 's/"29", "30"/"29", "29"/' "$scratch/twice/settings.yaml"
+sed -i 's/Z10]/Z10, "3"]/' "$scratch/twice/settings.yaml"
+cp -rL data "$scratch/misspelt"
+sed -i 's/^mapParts:/mapPart:/' "$scratch/misspelt/settings.yaml"
+cp -rL data "$scratch/unlisted"
+sed -i 's/"17", //' "$scratch/unlisted/settings.yaml"
+cp -rL data "$scratch/folder"
+rm "$scratch/folder/settings.yaml"
+mkdir "$scratch/folder/settings.yaml"
 
 refuses 'no display' ./terravow --save-dir "$scratch"
 refuses 'does not exist' ./terravow --data "$scratch/nowhere"
@@ -40,7 +48,11 @@ refuses 'templates/oops.yaml:2' ./terravow-drive validate --data "$scratch/broke
 refuses 'cannot read' ./terravow-drive run "$scratch"
 refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive validate --data "$scratch/empty"
 refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive run --data "$scratch/empty" --scene 5
-refuses "settings.yaml:5: the scene '29' is listed twice" ./terravow-drive validate --data "$scratch/twice"
+refuses "settings.yaml:6: the scene '3' is listed twice" ./terravow-drive validate --data "$scratch/twice"
+refuses "settings.yaml:13: unknown key 'mapPart'" ./terravow-drive validate --data "$scratch/misspelt"
+refuses "LevelButtonScript: the scene '17' is not among the scenes of settings.yaml" \
+    ./terravow-drive validate --data "$scratch/unlisted"
+refuses 'settings.yaml: is a folder, not a file' ./terravow-drive validate --data "$scratch/folder"
 
 for subcommand in solve run; do
     if [[ $(./terravow-drive $subcommand --scene Moon 2>/dev/null </dev/null) != '{"error":'*Moon* ]]; then

@@ -254,6 +254,9 @@ set:
         const std::pair<std::string, std::string> cases[] = {
             {R"("S .\n. . .")", "row 1 of the board has 3 cells"},
             {R"("S..")", "between cells"},
+            // A block keeps the lines of the file, blank ones too, and a character outside ASCII is named whole.
+            {"|\n  S 0\n  0 é", "Test.yaml:4: row 1 of the board has 'é'; a picture is drawn in ASCII"},
+            {"|\n  S .\n\n  . . .", "Test.yaml:5: row 1 of the board has 3 cells"},
             {R"("S ?")", "no '?'"},
             {R"(". .")", "exactly one start"},
             {R"({picture: "S a", legend: {a: a}})", "stands for itself"},

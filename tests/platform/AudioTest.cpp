@@ -35,24 +35,28 @@ TEST(Sounds, AClipHoldsWhatItsFileHoldsWhateverItsHeaderSays)
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / fmt::format("terravow-clips-{}", getpid());
     fs::create_directories(folder / AudioClip::c_folder);
-    const auto write = [&](const char* name, uint32_t claimed, size_t bytes) {
+    // Every sample of the data is 0x1010; what may follow it is not.
+    const auto write = [&](const char* name, uint32_t claimed, size_t bytes, std::string_view after = "") {
         WavHeader header = WavHeader::describing(44'100, 1, 4'410);
         header.dataSize = claimed;
         std::string content(reinterpret_cast<const char*>(&header), sizeof header);
         content.resize(bytes, '\x10');
+        content += after;
         std::ofstream(folder / AudioClip::c_folder / fmt::format("{}.wav", name), std::ios::binary) << content;
     };
     write("Whole", 8'820, 44 + 8'820);
     write("Claims4GB", 0xffff'fff0, 44 + 8'820);
     write("CutShort", 8'820, 44 + 4'410);
     write("CutInItsHeader", 8'820, 40);
+    write("WithMetadata", 8'820, 44 + 8'820, std::string_view("LIST\x0c\0\0\0INFOISFT\0\0\0\0", 20));
 
     Assets assets({AssetFolders::locate().data, folder.string()});
-    const std::pair<const char*, float> lengths[] = {{"Whole", 0.1f}, {"Claims4GB", 0.1f}, {"CutShort", 0.05f}};
-    for (const auto& [name, seconds] : lengths) {
+    const std::pair<const char*, size_t> lengths[]
+        = {{"Whole", 4'410}, {"Claims4GB", 4'410}, {"CutShort", 2'205}, {"WithMetadata", 4'410}};
+    for (const auto& [name, frames] : lengths) {
         const auto& clip = assets.get<AudioClip>(name);
-        EXPECT_FLOAT_EQ(clip.length(), seconds) << name;
-        EXPECT_EQ(clip.readFrames(0, 100'000).size(), clip.frames()) << name;
+        EXPECT_FLOAT_EQ(clip.length(), static_cast<float>(frames) / 44'100) << name;
+        EXPECT_EQ(clip.readFrames(0, 100'000), std::vector<int16_t>(frames, 0x1010)) << name;
     }
     EXPECT_THAT([&] { assets.get<AudioClip>("CutInItsHeader"); },
         testing::ThrowsMessage<DataError>(testing::HasSubstr("expected a plain 16-bit WAV file")));

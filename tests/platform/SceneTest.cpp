@@ -258,15 +258,44 @@ TEST(Data, TextIsUtf8OrRefused)
 {
     for (const char* text : {"Pip", "größe — 💎", "\xf4\x8f\xbf\xbf"})
         EXPECT_EQ(Data::fromYaml(fmt::format("say: \"{}\"", text), "t")["say"].asText(), text);
-    // Latin-1; a slash in two bytes, an é in three and a € in four; a cut sequence, a lone continuation, a surrogate,
-    // past U+10FFFF, five bytes.
-    for (const char* text : {"Caf\xe9", "\xc0\xaf", "\xe0\x83\xa9", "\xf0\x82\x82\xac", "\xe2\x82", "\x80",
-             "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80"}) {
+    // Latin-1, at the end and inside a word; a slash in two bytes, an é in three and a € in four; a cut sequence, a
+    // lone continuation, a surrogate, past U+10FFFF, five bytes.
+    for (const char* text : {"Caf\xe9", "Caf\xe9 au lait", "\xc0\xaf", "\xe0\x83\xa9", "\xf0\x82\x82\xac", "\xe2\x82",
+             "\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80"}) {
         for (const std::string& yaml :
             {fmt::format("line: 1\nsay: \"{}\"", text), fmt::format("line: 1\n{}: 1", text)}) {
             EXPECT_THAT([&] { Data::fromYaml(yaml, "t"); },
                 testing::ThrowsMessage<DataError>(testing::StrEq("t:2: the text is not UTF-8")))
                 << yaml;
+        }
+    }
+}
+
+TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
+{
+    // Each link holds the next, is the next, or names it in a field.
+    const std::pair<const char*, const char*> links[] = {
+        {"Held", "children: [{{use: {}}}]"},
+        {"Used", "use: {}"},
+        {"Named", "TileScript: {{m_goRiggedExtraToSpawn: {}}}"},
+    };
+    for (const auto& [kind, link] : links) {
+        for (const int length : {50, 10'000}) {
+            const auto name = [&](int link) { return fmt::format("{}{}_{}", kind, length, link); };
+            std::string chain;
+            for (int i = 0; i < length; ++i)
+                chain += fmt::format("{}:\n  {}\n", name(i), fmt::format(fmt::runtime(link), name(i + 1)));
+            sharedAssets().define("templates", Data::fromYaml(chain + name(length) + ": {}", "Chain.yaml"));
+
+            const auto play = [&] { playScene(fmt::format("objects: [{{use: {}}}]", name(0))); };
+            if (length == 50) {
+                EXPECT_NO_THROW(play()) << kind;
+            } else {
+                EXPECT_THAT(play,
+                    testing::ThrowsMessage<DataError>(
+                        testing::MatchesRegex(R"(Chain\.yaml:(19|20)[0-9]: .* 100 deep)")))
+                    << kind;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "support/Play.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,8 +62,8 @@ TEST_F(Store, AValueOfTheOtherTypeIsKeptInACopyOnceTheGameWritesItsOwn)
     fs::create_directories(folder);
     std::ofstream(file) << R"({"Coins": "12", "FullRecharge": 5, "Level": 3, "Sound": "1"})";
     Preferences store(folder);
-    EXPECT_EQ(store.getInt("Coins", 0), 0);
-    EXPECT_EQ(store.getInt("Sound", 1), 1);
+    EXPECT_EQ(store.getInt("Coins", 7), 7);
+    EXPECT_EQ(store.getInt("Sound", 7), 7) << "text is never read as a number";
     store.setInt("Level", 4);
     ASSERT_TRUE(store.flush());
     const std::string held = readFile(file);
@@ -76,7 +77,7 @@ TEST_F(Store, AValueOfTheOtherTypeIsKeptInACopyOnceTheGameWritesItsOwn)
     EXPECT_EQ(readFile(file + ".unreadable-1"), held);
     EXPECT_EQ(readFile(file), "{\"Coins\":1,\"FullRecharge\":\"now\",\"Level\":4,\"Sound\":\"1\"}\n");
     const std::string warning
-        = "the saved game {} holds values that cannot be read ({}); a copy is kept at the next save";
+        = "the saved game {} holds values that cannot be read ({}); it is copied before a save writes over them";
     EXPECT_EQ(std::ranges::count(messages, fmt::format(fmt::runtime(warning), file, "Coins")), 1);
     EXPECT_THAT(messages, testing::Contains(fmt::format(fmt::runtime(warning), file, "FullRecharge")));
 
@@ -95,6 +96,15 @@ TEST_F(Store, AValueOfTheOtherTypeIsKeptInACopyOnceTheGameWritesItsOwn)
     ASSERT_TRUE(recovered.flush());
     EXPECT_EQ(readFile(folder + "/save.copy.json.unreadable-1"), R"({"Coins": "12"})");
     EXPECT_EQ(Preferences(folder).getInt("Coins", -1), 0);
+
+    // Written over after the run's last save, as the coins are at a quit, it stays, and the warning promised no copy.
+    const auto files = [&] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+    std::ofstream(file) << R"({"Coins": "12"})";
+    const auto filesBefore = files();
+    Preferences(folder).setInt("Coins", 12);
+    EXPECT_EQ(readFile(file), R"({"Coins": "12"})");
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_EQ(messages.back(), fmt::format(fmt::runtime(warning), file, "Coins"));
 }
 
 TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneButNotWhenItCannotBeSeen)
@@ -133,6 +143,25 @@ TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)
     EXPECT_EQ(readFile(file + ".unreadable-1"), "{\"Level\": 9");
     EXPECT_EQ(readFile(file + ".unreadable-2"), "[]");
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read")));
+}
+
+TEST_F(Store, AFifoInPlaceOfTheSaveIsSetAsideWithoutWaitingForIt)
+{
+    save(5);
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    // Opening it to read would wait for a writer that never comes, so the store is tried where that can end.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10);
+        _exit(Preferences(folder).getInt("Level", 1) == 5 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the store started from the spare copy";
+    EXPECT_TRUE(fs::is_fifo(file + ".unreadable-1"));
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
 }
 
 TEST_F(Store, ARecoveryThatCannotWriteLosesNothingAndADamagedCopyIsKeptToo)

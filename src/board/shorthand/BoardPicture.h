@@ -25,7 +25,7 @@ public:
 private:
     static char at(const std::vector<std::string>& lines, int place, int row);
     static Edge edgeOf(char mark);
-    void addCellLine(const std::string& line, const Data& text);
+    void addCellLine(const std::string& line, const Data& place);
 
     int m_columns = 0;
     std::vector<std::string> m_cellLines;

@@ -25,7 +25,12 @@ void LevelButtonScript::describe(Description<LevelButtonScript>& d)
 
 std::string LevelButtonScript::findFault(Assets& from) const
 {
-    return from.hasScene(level) ? "" : fmt::format("there is no scene named '{}'", level);
+    if (!from.hasScene(level))
+        return fmt::format("there is no scene named '{}'", level);
+    // The list is the game's order of scenes: a level left out of it has no place there, and no run reaches past it.
+    if (std::ranges::find(from.sceneList(), level) == from.sceneList().end())
+        return fmt::format("the scene '{}' is not among the scenes of settings.yaml", level);
+    return "";
 }
 
 void LevelButtonScript::onCreate() { updateLevelText(); }

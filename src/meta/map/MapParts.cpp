@@ -33,6 +33,7 @@ static Tables readTables()
 {
     Tables tables;
     if (const Data* source = assets().settings().find("mapParts")) {
+        source->allowOnly({"m_arNewPartFromLevel", "m_arPartsPerLevel"});
         tables.m_arNewPartFromLevel = levelsIn((*source)["m_arNewPartFromLevel"].items());
         for (const Data& row : (*source)["m_arPartsPerLevel"].items())
             tables.m_arPartsPerLevel.push_back(levelsIn(row.items()));

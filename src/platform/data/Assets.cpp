@@ -3,26 +3,53 @@
 #include "platform/data/Template.h"
 
 #include <SDL_filesystem.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tv {
 
 namespace fs = std::filesystem;
 
 constexpr size_t c_recentScenesKept = 3;
+/// What settings.yaml may hold; a key spelt wrong would quietly be a setting lost.
+constexpr std::array<std::string_view, 7> c_settingsKeys
+    = {"applicationId", "boardLegend", "contacts", "layers", "mapParts", "scenes", "supportAddress"};
 
 std::string readFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    struct Descriptor {
+        int number;
+        ~Descriptor()
+        {
+            if (number >= 0)
+                ::close(number);
+        }
+    };
+    // Opened without waiting, and looked at before it is read: a FIFO in its place would block the game for ever.
+    const Descriptor file {::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat status { };
+    if (file.number < 0 || ::fstat(file.number, &status) != 0)
         throw DataError(fmt::format("{}: cannot be read", path));
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    if (S_ISDIR(status.st_mode))
+        throw DataError(fmt::format("{}: is a folder, not a file", path));
+    if (!S_ISREG(status.st_mode))
+        throw DataError(fmt::format("{}: is not a plain file", path));
+
+    std::string content;
+    content.reserve(static_cast<size_t>(status.st_size));
+    std::array<char, 1 << 16> buffer {};
+    for (ssize_t count; (count = ::read(file.number, buffer.data(), buffer.size())) != 0;) {
+        if (count < 0 && errno != EINTR)
+            throw DataError(fmt::format("{}: cannot be read", path));
+        content.append(buffer.data(), static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return content;
 }
 
 static std::vector<fs::path> filesBelow(const fs::path& folder)
@@ -60,6 +87,7 @@ Assets::Assets(AssetFolders folders)
     if (!fs::is_directory(root))
         throw DataError(fmt::format("the data folder {} does not exist", m_folders.data));
     m_settings = Data::fromYaml(readFile(root / "settings.yaml"), "settings.yaml");
+    m_settings.allowOnly(c_settingsKeys);
 
     for (const fs::path& file : filesBelow(root / "scenes")) {
         const std::string shortName = file.lexically_relative(root);
@@ -135,14 +163,22 @@ const Asset& Assets::get(const std::string& folder, const Data& name, std::uniqu
     const Data& source = definition(folder, name);
     std::unique_ptr<Asset>& asset = kind(folder).assets[name.asText()];
     if (!asset) {
+        // Each asset that names another loads it on the spot, one step deeper.
+        if (m_loading >= c_maxNesting)
+            name.fail(fmt::format("assets name one another more than {} deep", c_maxNesting));
         // Listed before it loads, so that two templates may name each other in their fields.
         asset = make();
         asset->m_name = name.asText();
+        ++m_loading;
         try {
             asset->load(source, *this);
         } catch (const DataError& error) {
             asset->m_failure = error;
+        } catch (...) {
+            --m_loading;
+            throw;
         }
+        --m_loading;
     }
     if (asset->m_failure)
         throw DataError(*asset->m_failure);

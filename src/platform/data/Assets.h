@@ -92,6 +92,8 @@ private:
     std::vector<std::string> m_sceneList;
     std::map<std::string, Kind> m_kinds;
     std::map<std::string, SceneSource, std::less<>> m_scenes;
+    /// How many assets are loading, each inside the one before.
+    size_t m_loading = 0;
     /// The scenes used last, so that going back and forth between the map and a level compiles nothing.
     std::vector<std::pair<std::string, std::shared_ptr<const Template>>> m_recentScenes;
 };
@@ -99,7 +101,7 @@ private:
 /// The assets of the present run.
 Assets& assets();
 
-/// The whole file; throws a `DataError` when it cannot be read.
+/// The whole file; throws a `DataError` when it cannot be read, or is a folder, a FIFO or a device, not a plain file.
 std::string readFile(const std::string& path);
 
 }

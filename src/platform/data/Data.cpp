@@ -15,8 +15,6 @@
 
 namespace tv {
 
-constexpr size_t c_maxNesting = 100;
-
 /// Whether the bytes are UTF-8 as the standard has it: no overlong forms, no surrogates, nothing past U+10FFFF.
 static bool isUtf8(std::string_view text)
 {
@@ -43,8 +41,9 @@ static bool isUtf8(std::string_view text)
 /// Builds the tree straight from the parser's events, which is several times faster than going through its nodes.
 class YamlReader : public YAML::EventHandler {
 public:
-    explicit YamlReader(const std::string& fileName)
-        : m_file(std::make_shared<const std::string>(fileName))
+    YamlReader(std::string_view source, const std::string& fileName)
+        : m_source(source.substr(source.starts_with(c_byteOrderMark) ? c_byteOrderMark.size() : 0))
+        , m_file(std::make_shared<const std::string>(fileName))
     {
         m_result.m_file = m_file;
         m_result.m_line = 1; // What an empty file gives.
@@ -66,6 +65,9 @@ public:
             scalar.fail("the text is not UTF-8");
         scalar.m_text = value;
         scalar.m_quoted = tag == "!";
+        // A literal block's text starts on the line below its mark, and keeps the file's lines.
+        if (mark.pos >= 0 && static_cast<size_t>(mark.pos) < m_source.size() && m_source[mark.pos] == '|')
+            scalar.m_blockLine = mark.line + 2;
         add(std::move(scalar));
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
@@ -146,6 +148,10 @@ private:
         }
     }
 
+    /// The parser's marks count from after a byte order mark.
+    static constexpr std::string_view c_byteOrderMark = "\xef\xbb\xbf";
+
+    std::string_view m_source;
     std::shared_ptr<const std::string> m_file;
     std::vector<Open> m_open;
     Data m_result;
@@ -155,7 +161,7 @@ Data Data::fromYaml(const std::string& text, const std::string& fileName)
 {
     try {
         std::istringstream stream(text);
-        YamlReader reader(fileName);
+        YamlReader reader(text, fileName);
         YAML::Parser(stream).HandleNextDocument(reader);
         return reader.takeResult();
     } catch (const YAML::Exception& error) {
@@ -384,6 +390,14 @@ Data& Data::locateAt(const Data& origin)
     for (Data& child : m_children)
         child.locateAt(origin);
     return *this;
+}
+
+Data Data::lineOfText(size_t index) const
+{
+    Data place;
+    place.m_file = m_file;
+    place.m_line = m_blockLine > 0 ? m_blockLine + static_cast<int>(index) : m_line;
+    return place;
 }
 
 void Data::fail(const std::string& message) const

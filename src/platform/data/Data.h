@@ -10,6 +10,10 @@
 
 namespace tv {
 
+/// How deep data may nest: maps and lists in one file, and objects, templates and assets that hold or name one another
+/// across files. Reading it goes deeper on the stack at each step, so a chain of any length must end in a fault.
+constexpr size_t c_maxNesting = 100;
+
 /// A fault in a data file. The message starts with the file and the line.
 class DataError : public std::runtime_error {
 public:
@@ -69,6 +73,9 @@ public:
     void erase(std::string_view key);
     /// Gives generated data the place of what it was made from, for error messages.
     Data& locateAt(const Data& origin);
+    /// A node with no value at that line of a text, for a fault inside it: the line in the file when the text is a
+    /// literal block (`|`), else the text's own.
+    Data lineOfText(size_t index) const;
 
     [[noreturn]] void fail(const std::string& message) const;
     /// Compact, with maps in their own order.
@@ -82,6 +89,8 @@ private:
     Kind m_kind = Kind::Null;
     bool m_quoted = false;
     int m_line = 0;
+    /// Of a literal block, the line in the file of its first line of text; else 0.
+    int m_blockLine = 0;
     std::shared_ptr<const std::string> m_file;
     std::string m_key;
     std::string m_text;

@@ -74,6 +74,8 @@ namespace {
         {
             if (std::ranges::find(m_including, name.asText()) != m_including.end())
                 name.fail(fmt::format("the template '{}' includes itself", name.asText()));
+            if (m_including.size() >= c_maxNesting)
+                name.fail(fmt::format("templates are used inside one another more than {} deep", c_maxNesting));
             m_including.push_back(name.asText());
             const Data& definition = m_assets.definition("templates", name);
             Outline outline = expandObject(definition);
@@ -95,8 +97,12 @@ namespace {
 
         void addChildren(Outline& object, const Data& list)
         {
+            if (m_childDepth >= c_maxNesting)
+                list.fail(fmt::format("objects are nested more than {} deep", c_maxNesting));
+            ++m_childDepth;
             for (const Data& child : list.items())
                 object.children.push_back(expandObject(child));
+            --m_childDepth;
         }
 
         void applyChanges(Outline& object, const Data& changes)
@@ -144,7 +150,9 @@ namespace {
         }
 
         Assets& m_assets;
+        /// The templates being expanded, the outermost first.
         std::vector<std::string> m_including;
+        size_t m_childDepth = 0;
         size_t m_objects = 0;
     };
 }

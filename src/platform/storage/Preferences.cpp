@@ -172,8 +172,9 @@ bool Preferences::tryLoad(const std::string& path)
 
 void Preferences::keepBeforeWrite(const std::string& path, const std::vector<std::string>& keys)
 {
-    logWarning("the saved game {} holds values that cannot be read ({}); a copy is kept at the next save", path,
-        fmt::join(keys, ", "));
+    // It may come after the run's last flush, as the coins' write at a quit does, so it promises no copy in this run.
+    logWarning("the saved game {} holds values that cannot be read ({}); it is copied before a save writes over them",
+        path, fmt::join(keys, ", "));
     if (m_strKeepBeforeWrite.empty())
         m_strKeepBeforeWrite = path;
 }
