@@ -273,27 +273,33 @@ TEST(Data, TextIsUtf8OrRefused)
 
 TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
 {
-    // Each link holds the next, is the next, or names it in a field.
-    const std::pair<const char*, const char*> links[] = {
-        {"Held", "children: [{{use: {}}}]"},
-        {"Used", "use: {}"},
-        {"Named", "TileScript: {{m_goRiggedExtraToSpawn: {}}}"},
+    // Each link holds the next, is the next, names it in a field, or holds it four objects down.
+    struct Link {
+        const char* kind;
+        const char* next;
+        int loads;
     };
-    for (const auto& [kind, link] : links) {
-        for (const int length : {50, 10'000}) {
+    const Link links[] = {
+        {"Held", "children: [{{use: {}}}]", 50},
+        {"Used", "use: {}", 50},
+        {"Named", "TileScript: {{m_goRiggedExtraToSpawn: {}}}", 50},
+        {"Deep", "children: [{{children: [{{children: [{{children: [{{use: {}}}]}}]}}]}}]", 20},
+    };
+    for (const auto& [kind, next, loads] : links) {
+        for (const int length : {loads, 10'000}) {
             const auto name = [&](int link) { return fmt::format("{}{}_{}", kind, length, link); };
             std::string chain;
             for (int i = 0; i < length; ++i)
-                chain += fmt::format("{}:\n  {}\n", name(i), fmt::format(fmt::runtime(link), name(i + 1)));
+                chain += fmt::format("{}:\n  {}\n", name(i), fmt::format(fmt::runtime(next), name(i + 1)));
             sharedAssets().define("templates", Data::fromYaml(chain + name(length) + ": {}", "Chain.yaml"));
 
             const auto play = [&] { playScene(fmt::format("objects: [{{use: {}}}]", name(0))); };
-            if (length == 50) {
+            if (length == loads) {
                 EXPECT_NO_THROW(play()) << kind;
             } else {
+                // Near the top of the file, where the chain went past the limit, not at its end.
                 EXPECT_THAT(play,
-                    testing::ThrowsMessage<DataError>(
-                        testing::MatchesRegex(R"(Chain\.yaml:(19|20)[0-9]: .* 100 deep)")))
+                    testing::ThrowsMessage<DataError>(testing::MatchesRegex(R"(Chain\.yaml:[0-9]{2,3}: .* 100 deep)")))
                     << kind;
             }
         }
