@@ -278,14 +278,15 @@ TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
         const char* kind;
         const char* next;
         int loads;
+        const char* refusal;
     };
     const Link links[] = {
-        {"Held", "children: [{{use: {}}}]", 50},
-        {"Used", "use: {}", 50},
-        {"Named", "TileScript: {{m_goRiggedExtraToSpawn: {}}}", 50},
-        {"Deep", "children: [{{children: [{{children: [{{children: [{{use: {}}}]}}]}}]}}]", 20},
+        {"Held", "children: [{{use: {}}}]", 50, "objects are nested"},
+        {"Used", "use: {}", 50, "templates are used inside one another"},
+        {"Named", "TileScript: {{m_goRiggedExtraToSpawn: {}}}", 50, "assets name one another"},
+        {"Deep", "children: [{{children: [{{children: [{{children: [{{use: {}}}]}}]}}]}}]", 20, "objects are nested"},
     };
-    for (const auto& [kind, next, loads] : links) {
+    for (const auto& [kind, next, loads, refusal] : links) {
         for (const int length : {loads, 10'000}) {
             const auto name = [&](int link) { return fmt::format("{}{}_{}", kind, length, link); };
             std::string chain;
@@ -299,7 +300,8 @@ TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
             } else {
                 // Near the top of the file, where the chain went past the limit, not at its end.
                 EXPECT_THAT(play,
-                    testing::ThrowsMessage<DataError>(testing::MatchesRegex(R"(Chain\.yaml:[0-9]{2,3}: .* 100 deep)")))
+                    testing::ThrowsMessage<DataError>(testing::MatchesRegex(
+                        fmt::format(R"(Chain\.yaml:[0-9]{{2,3}}: {} more than 100 deep)", refusal))))
                     << kind;
             }
         }

@@ -150,16 +150,24 @@ TEST_F(Store, AFifoInPlaceOfTheSaveIsSetAsideWithoutWaitingForIt)
     save(5);
     fs::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    // Opening it to read would wait for a writer that never comes, so the store is tried where that can end.
+    // Opening it to read could wait for a writer that never comes, so it is tried where that can end.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         alarm(10);
+        try {
+            readFile(file);
+            _exit(2);
+        } catch (const DataError& refusal) {
+            if (!std::string_view(refusal.what()).ends_with("is not a plain file"))
+                _exit(2);
+        }
         _exit(Preferences(folder).getInt("Level", 1) == 5 ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the store started from the spare copy";
+    EXPECT_TRUE(WIFEXITED(status)) << "it waited";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: it was read as a file, 1: the spare copy was not used";
     EXPECT_TRUE(fs::is_fifo(file + ".unreadable-1"));
     EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
 }
