@@ -19,7 +19,7 @@ namespace {
     using Ring = std::vector<Vec3>;
     using Recolouring = std::map<std::string, Color>;
 
-    constexpr int c_maxNesting = 8;
+    constexpr int c_maxModelNesting = 8;
     constexpr int c_maxSides = 64;
     constexpr size_t c_maxTriangles = 20000;
     constexpr float c_shadowHeight = 0.012f;
@@ -191,7 +191,7 @@ namespace {
 
         Triangles build(const Data& recipe, const Recolouring& recolouring, int depth)
         {
-            if (depth > c_maxNesting)
+            if (depth > c_maxModelNesting)
                 recipe.fail("the model includes itself");
             Triangles all;
             for (const Data& shape : recipe.items()) {
