@@ -27,9 +27,12 @@ echo 'Oops: [' >"$scratch/broken/templates/oops.yaml"
 # The damage of a crash or a full disk, and a level just begun.
 cp -rL data "$scratch/empty"
 : >"$scratch/empty/scenes/5.yaml"
-# A scene listed again far from its first place, a key spelt wrong, a level that the map opens left out of the list.
+# A scene listed again next to its first place and far from it, a key spelt wrong, a level that the map opens left
+# out of the list, and settings that are a folder.
 cp -rL data "$scratch/twice"
-sed -i 's/Z10]/Z10, "3"]/' "$scratch/twice/settings.yaml"
+sed -i 's/"29", "30"/"29", "29"/' "$scratch/twice/settings.yaml"
+cp -rL data "$scratch/again"
+sed -i 's/Z10]/Z10, "3"]/' "$scratch/again/settings.yaml"
 cp -rL data "$scratch/misspelt"
 sed -i 's/^mapParts:/mapPart:/' "$scratch/misspelt/settings.yaml"
 cp -rL data "$scratch/unlisted"
@@ -48,7 +51,8 @@ refuses 'templates/oops.yaml:2' ./terravow-drive validate --data "$scratch/broke
 refuses 'cannot read' ./terravow-drive run "$scratch"
 refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive validate --data "$scratch/empty"
 refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive run --data "$scratch/empty" --scene 5
-refuses "settings.yaml:6: the scene '3' is listed twice" ./terravow-drive validate --data "$scratch/twice"
+refuses "settings.yaml:5: the scene '29' is listed twice" ./terravow-drive validate --data "$scratch/twice"
+refuses "settings.yaml:6: the scene '3' is listed twice" ./terravow-drive validate --data "$scratch/again"
 refuses "settings.yaml:13: unknown key 'mapPart'" ./terravow-drive validate --data "$scratch/misspelt"
 refuses "LevelButtonScript: the scene '17' is not among the scenes of settings.yaml" \
     ./terravow-drive validate --data "$scratch/unlisted"

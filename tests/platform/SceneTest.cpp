@@ -271,6 +271,17 @@ TEST(Data, TextIsUtf8OrRefused)
     }
 }
 
+/// Templates PREFIX0 to PREFIX<length> in Chain.yaml, each linked to the next one as `next` says.
+static void defineChain(const std::string& prefix, const char* next, int length)
+{
+    std::string chain;
+    for (int i = 0; i < length; ++i)
+        chain
+            += fmt::format("{}{}:\n  {}\n", prefix, i, fmt::format(fmt::runtime(next), prefix + std::to_string(i + 1)));
+    sharedAssets().define(
+        "templates", Data::fromYaml(fmt::format("{}{}{}: {{}}", chain, prefix, length), "Chain.yaml"));
+}
+
 TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
 {
     // Each link holds the next, is the next, names it in a field, or holds it four objects down.
@@ -288,13 +299,9 @@ TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
     };
     for (const auto& [kind, next, loads, refusal] : links) {
         for (const int length : {loads, 10'000}) {
-            const auto name = [&](int link) { return fmt::format("{}{}_{}", kind, length, link); };
-            std::string chain;
-            for (int i = 0; i < length; ++i)
-                chain += fmt::format("{}:\n  {}\n", name(i), fmt::format(fmt::runtime(next), name(i + 1)));
-            sharedAssets().define("templates", Data::fromYaml(chain + name(length) + ": {}", "Chain.yaml"));
-
-            const auto play = [&] { playScene(fmt::format("objects: [{{use: {}}}]", name(0))); };
+            const std::string prefix = fmt::format("{}{}_", kind, length);
+            defineChain(prefix, next, length);
+            const auto play = [&] { playScene(fmt::format("objects: [{{use: {}0}}]", prefix)); };
             if (length == loads) {
                 EXPECT_NO_THROW(play()) << kind;
             } else {
@@ -306,6 +313,12 @@ TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
             }
         }
     }
+
+    // A link that was loaded first, 60 from the end, brings its depth along: the head, 150 from the end, is refused.
+    defineChain("Late", "TileScript: {{m_goRiggedExtraToSpawn: {}}}", 150);
+    EXPECT_NO_THROW(playScene("objects: [{use: Late90}]"));
+    EXPECT_THAT([] { playScene("objects: [{use: Late0}]"); },
+        testing::ThrowsMessage<DataError>(HasSubstr("assets name one another more than 100 deep")));
 }
 
 TEST(Data, AKeyGivenTwiceIsRefusedInASmallMapAndInALargeOne)

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace tv {
 
@@ -145,30 +146,44 @@ TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read")));
 }
 
-TEST_F(Store, AFifoInPlaceOfTheSaveIsSetAsideWithoutWaitingForIt)
+/// The exit status of `run` in a child process, which ends it after 10 s: opening a FIFO could wait for ever.
+static int statusWithin10Seconds(const std::function<int()>& run)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        _exit(run());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Store, AFifoInPlaceOfTheSaveOrItsNextVersionNeverMakesTheGameWait)
 {
     save(5);
     fs::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    // Opening it to read could wait for a writer that never comes, so it is tried where that can end.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        alarm(10);
+    const int started = statusWithin10Seconds([&] {
         try {
             readFile(file);
-            _exit(2);
         } catch (const DataError& refusal) {
-            if (!std::string_view(refusal.what()).ends_with("is not a plain file"))
-                _exit(2);
+            if (std::string_view(refusal.what()).ends_with("is not a plain file"))
+                return Preferences(folder).getInt("Level", 1) == 5 ? 0 : 1;
         }
-        _exit(Preferences(folder).getInt("Level", 1) == 5 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "it waited";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: it was read as a file, 1: the spare copy was not used";
+        return 2;
+    });
+    EXPECT_EQ(started, 0) << "-1: it waited, 1: the spare copy was not used, 2: it was read as a file";
     EXPECT_TRUE(fs::is_fifo(file + ".unreadable-1"));
+
+    // In the place of the save that a flush writes first, it makes that flush fail, and the old save stays.
+    ASSERT_EQ(mkfifo((file + ".tmp").c_str(), 0600), 0);
+    const int flushed = statusWithin10Seconds([&] {
+        Preferences store(folder);
+        store.setInt("Level", 6);
+        return store.flush() ? 1 : 0;
+    });
+    EXPECT_EQ(flushed, 0) << "-1: it waited, 1: the flush claimed to have saved";
     EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
 }
 

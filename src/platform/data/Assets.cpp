@@ -162,26 +162,35 @@ const Asset& Assets::get(const std::string& folder, const Data& name, std::uniqu
 {
     const Data& source = definition(folder, name);
     std::unique_ptr<Asset>& asset = kind(folder).assets[name.asText()];
-    if (!asset) {
-        // Each asset that names another loads it on the spot, one step deeper.
-        if (m_loading >= c_maxNesting)
+    // An asset that names another loads it on the spot, a step deeper on the stack. One loaded before takes no stack
+    // but brings its own depth, so that a chain is refused whatever order its links were first asked for in.
+    const auto refuseIfDeeperThanLimitBy = [&](size_t depth) {
+        if (m_loading.size() + depth > c_maxNesting)
             name.fail(fmt::format("assets name one another more than {} deep", c_maxNesting));
+    };
+    if (!asset) {
+        refuseIfDeeperThanLimitBy(1);
         // Listed before it loads, so that two templates may name each other in their fields.
         asset = make();
         asset->m_name = name.asText();
-        ++m_loading;
+        m_loading.push_back(0);
         try {
             asset->load(source, *this);
         } catch (const DataError& error) {
             asset->m_failure = error;
         } catch (...) {
-            --m_loading;
+            m_loading.pop_back();
             throw;
         }
-        --m_loading;
+        asset->m_depth = m_loading.back() + 1;
+        m_loading.pop_back();
     }
     if (asset->m_failure)
         throw DataError(*asset->m_failure);
+    if (!m_loading.empty()) {
+        refuseIfDeeperThanLimitBy(asset->m_depth);
+        m_loading.back() = std::max(m_loading.back(), asset->m_depth);
+    }
     return *asset;
 }
 

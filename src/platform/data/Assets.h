@@ -31,6 +31,8 @@ private:
 
     std::string m_name;
     std::optional<DataError> m_failure;
+    /// The longest chain of assets that it names, itself included; 0 while it loads.
+    size_t m_depth = 0;
 };
 
 struct AssetFolders {
@@ -92,8 +94,8 @@ private:
     std::vector<std::string> m_sceneList;
     std::map<std::string, Kind> m_kinds;
     std::map<std::string, SceneSource, std::less<>> m_scenes;
-    /// How many assets are loading, each inside the one before.
-    size_t m_loading = 0;
+    /// For each asset that is loading, each inside the one before, the deepest of the assets that it has named so far.
+    std::vector<size_t> m_loading;
     /// The scenes used last, so that going back and forth between the map and a level compiles nothing.
     std::vector<std::pair<std::string, std::shared_ptr<const Template>>> m_recentScenes;
 };

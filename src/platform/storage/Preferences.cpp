@@ -58,7 +58,8 @@ namespace {
     void replaceFile(const std::string& path, std::string_view content)
     {
         const std::string temporary = path + ".tmp";
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        // A FIFO left in its place would make the open wait for a reader; without waiting, it fails.
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
         file.write(content);
         file.sync();
         fs::rename(temporary, path);
