@@ -173,7 +173,8 @@ TEST_F(Store, AFifoInPlaceOfTheSaveOrItsNextVersionNeverMakesTheGameWait)
         }
         return 2;
     });
-    EXPECT_EQ(started, 0) << "-1: it waited, 1: the spare copy was not used, 2: it was read as a file";
+    // Nothing here may open the FIFO where it could wait.
+    ASSERT_EQ(started, 0) << "-1: it waited, 1: the spare copy was not used, 2: it was read as a file";
     EXPECT_TRUE(fs::is_fifo(file + ".unreadable-1"));
 
     // In the place of the save that a flush writes first, it makes that flush fail, and the old save stays.
