@@ -271,15 +271,15 @@ TEST(Data, TextIsUtf8OrRefused)
     }
 }
 
-/// Templates PREFIX0 to PREFIX<length> in Chain.yaml, each linked to the next one as `next` says.
-static void defineChain(const std::string& prefix, const char* next, int length)
+/// Templates PREFIX0 to PREFIX<length> in Chain.yaml, each linked to the next one as `next` says, the last as `last`.
+static void defineChain(const std::string& prefix, const char* next, int length, const std::string& last = "{}")
 {
     std::string chain;
     for (int i = 0; i < length; ++i)
         chain
             += fmt::format("{}{}:\n  {}\n", prefix, i, fmt::format(fmt::runtime(next), prefix + std::to_string(i + 1)));
     sharedAssets().define(
-        "templates", Data::fromYaml(fmt::format("{}{}{}: {{}}", chain, prefix, length), "Chain.yaml"));
+        "templates", Data::fromYaml(fmt::format("{}{}{}: {}", chain, prefix, length, last), "Chain.yaml"));
 }
 
 TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
@@ -314,11 +314,27 @@ TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
         }
     }
 
-    // A link that was loaded first, 60 from the end, brings its depth along: the head, 150 from the end, is refused.
-    defineChain("Late", "TileScript: {{m_goRiggedExtraToSpawn: {}}}", 150);
-    EXPECT_NO_THROW(playScene("objects: [{use: Late90}]"));
-    EXPECT_THAT([] { playScene("objects: [{use: Late0}]"); },
-        testing::ThrowsMessage<DataError>(HasSubstr("assets name one another more than 100 deep")));
+    // A link loaded before brings its depth along. With one from the middle loaded first, a scene that uses link 0
+    // names 100 assets in a chain and loads, or 101 and does not.
+    const char* const named = "TileScript: {{m_goRiggedExtraToSpawn: {}}}";
+    const auto refused = testing::ThrowsMessage<DataError>(HasSubstr("assets name one another more than 100 deep"));
+    for (const char* prefix : {"Fits", "Over"}) {
+        defineChain(prefix, named, prefix == std::string("Fits") ? 100 : 101);
+        EXPECT_NO_THROW(playScene(fmt::format("objects: [{{use: {}50}}]", prefix)));
+    }
+    EXPECT_NO_THROW(playScene("objects: [{use: Fits0}]"));
+    EXPECT_THAT([] { playScene("objects: [{use: Over0}]"); }, refused);
+
+    // Two that name each other count as deep as both and what they name, whichever of them was loaded first. Here
+    // CycleB is, inside the scene's copy of CycleA, and CycleA, which names only CycleB, then loads inside it.
+    defineChain("Out", named, 59);
+    sharedAssets().define("templates",
+        Data::fromYaml("CycleA: {TileScript: {m_goRiggedExtraToSpawn: CycleB}}\nCycleB: {TileScript: "
+                       "{m_goRiggedExtraToSpawn: CycleA}, children: [{TileScript: {m_goRiggedExtraToSpawn: Out0}}]}",
+            "Cycle.yaml"));
+    defineChain("Into", named, 39, "{TileScript: {m_goRiggedExtraToSpawn: CycleA}}");
+    EXPECT_NO_THROW(playScene("objects: [{use: CycleA}]"));
+    EXPECT_THAT([] { playScene("objects: [{use: Into0}]"); }, refused);
 }
 
 TEST(Data, AKeyGivenTwiceIsRefusedInASmallMapAndInALargeOne)

@@ -158,12 +158,14 @@ std::vector<std::string> Assets::names(const std::string& folder)
     return names;
 }
 
+// An asset that names another loads it on the spot, a step deeper on the stack. One loaded before takes no stack but
+// brings its depth along, so that a chain is refused whatever order its links were first asked for in. Assets may name
+// one another in a cycle; such a one is open until the first of its cycle has loaded, and each of them then counts as
+// deep as the whole cycle and what it names outside, the longest that a chain through them can be.
 const Asset& Assets::get(const std::string& folder, const Data& name, std::unique_ptr<Asset> (*make)())
 {
     const Data& source = definition(folder, name);
     std::unique_ptr<Asset>& asset = kind(folder).assets[name.asText()];
-    // An asset that names another loads it on the spot, a step deeper on the stack. One loaded before takes no stack
-    // but brings its own depth, so that a chain is refused whatever order its links were first asked for in.
     const auto refuseIfDeeperThanLimitBy = [&](size_t depth) {
         if (m_loading.size() + depth > c_maxNesting)
             name.fail(fmt::format("assets name one another more than {} deep", c_maxNesting));
@@ -173,25 +175,52 @@ const Asset& Assets::get(const std::string& folder, const Data& name, std::uniqu
         // Listed before it loads, so that two templates may name each other in their fields.
         asset = make();
         asset->m_name = name.asText();
-        m_loading.push_back(0);
-        try {
-            asset->load(source, *this);
-        } catch (const DataError& error) {
-            asset->m_failure = error;
-        } catch (...) {
-            m_loading.pop_back();
-            throw;
-        }
-        asset->m_depth = m_loading.back() + 1;
-        m_loading.pop_back();
+        load(*asset, source);
+    } else if (asset->m_depth == 0 && !m_loading.empty()) {
+        m_loading.back().earliest = std::min(m_loading.back().earliest, asset->m_order);
     }
     if (asset->m_failure)
         throw DataError(*asset->m_failure);
-    if (!m_loading.empty()) {
+    if (asset->m_depth > 0) {
         refuseIfDeeperThanLimitBy(asset->m_depth);
-        m_loading.back() = std::max(m_loading.back(), asset->m_depth);
+        if (!m_loading.empty())
+            m_loading.back().deepest = std::max(m_loading.back().deepest, asset->m_depth);
     }
     return *asset;
+}
+
+void Assets::load(Asset& asset, const Data& source)
+{
+    asset.m_order = ++m_loadsBegun;
+    m_open.push_back(&asset);
+    m_loading.push_back({asset.m_order, 0});
+    try {
+        asset.load(source, *this);
+    } catch (const DataError& error) {
+        asset.m_failure = error;
+    } catch (...) {
+        m_loading.pop_back();
+        close(asset, 0);
+        throw;
+    }
+    const Loading done = m_loading.back();
+    m_loading.pop_back();
+    if (done.earliest == asset.m_order) {
+        close(asset, done.deepest);
+    } else {
+        // The one that it reached is still loading, inside which this one loaded: their cycle closes there.
+        m_loading.back().earliest = std::min(m_loading.back().earliest, done.earliest);
+        m_loading.back().deepest = std::max(m_loading.back().deepest, done.deepest);
+    }
+}
+
+void Assets::close(const Asset& asset, size_t deepestOutside)
+{
+    const auto first = std::ranges::find(m_open.rbegin(), m_open.rend(), &asset).base() - 1;
+    const size_t depth = static_cast<size_t>(m_open.end() - first) + deepestOutside;
+    for (auto member = first; member != m_open.end(); ++member)
+        (*member)->m_depth = depth;
+    m_open.erase(first, m_open.end());
 }
 
 std::vector<std::string> Assets::sceneNames() const

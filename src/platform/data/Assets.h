@@ -31,8 +31,10 @@ private:
 
     std::string m_name;
     std::optional<DataError> m_failure;
-    /// The longest chain of assets that it names, itself included; 0 while it loads.
+    /// How long a chain of assets that name one another may start from it, itself included; 0 while it is open.
     size_t m_depth = 0;
+    /// When it began to load, counted over all loads.
+    size_t m_order = 0;
 };
 
 struct AssetFolders {
@@ -87,6 +89,9 @@ private:
     };
 
     const Asset& get(const std::string& folder, const Data& name, std::unique_ptr<Asset> (*make)());
+    void load(Asset& asset, const Data& source);
+    /// Gives the asset and the open ones after it, its cycle, their depth.
+    void close(const Asset& asset, size_t deepestOutside);
     Kind& kind(const std::string& folder);
 
     AssetFolders m_folders;
@@ -94,8 +99,17 @@ private:
     std::vector<std::string> m_sceneList;
     std::map<std::string, Kind> m_kinds;
     std::map<std::string, SceneSource, std::less<>> m_scenes;
-    /// For each asset that is loading, each inside the one before, the deepest of the assets that it has named so far.
-    std::vector<size_t> m_loading;
+    struct Loading {
+        /// The earliest open asset that it has reached: its own order, unless it lies on a cycle with one that loads.
+        size_t earliest = 0;
+        /// The deepest of the closed assets that it, or its cycle, has named.
+        size_t deepest = 0;
+    };
+    /// The assets that are loading, each inside the one before.
+    std::vector<Loading> m_loading;
+    /// The assets without a depth yet, in the order they began: those loading, and those on a cycle with one of them.
+    std::vector<Asset*> m_open;
+    size_t m_loadsBegun = 0;
     /// The scenes used last, so that going back and forth between the map and a level compiles nothing.
     std::vector<std::pair<std::string, std::shared_ptr<const Template>>> m_recentScenes;
 };
