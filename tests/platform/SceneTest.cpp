@@ -325,16 +325,32 @@ TEST(Data, AChainOfTemplatesIsRefusedWhereItGoesTooDeep)
     EXPECT_NO_THROW(playScene("objects: [{use: Fits0}]"));
     EXPECT_THAT([] { playScene("objects: [{use: Over0}]"); }, refused);
 
-    // Two that name each other count as deep as both and what they name, whichever of them was loaded first. Here
-    // CycleB is, inside the scene's copy of CycleA, and CycleA, which names only CycleB, then loads inside it.
+    // Each template of a cycle counts as deep as the whole cycle and the deepest chain that any of them names outside,
+    // whichever of them loaded first. CycleB does here, then CycleA inside it, then CycleC, which names CycleB back and
+    // a chain of 60: 3 + 60 deep, one too many for a chain of 38 more that leads into CycleC.
+    const auto naming = [](const char* what) {
+        return fmt::format("objects: [{{TileScript: {{m_goRiggedExtraToSpawn: {}}}}}]", what);
+    };
     defineChain("Out", named, 59);
     sharedAssets().define("templates",
-        Data::fromYaml("CycleA: {TileScript: {m_goRiggedExtraToSpawn: CycleB}}\nCycleB: {TileScript: "
-                       "{m_goRiggedExtraToSpawn: CycleA}, children: [{TileScript: {m_goRiggedExtraToSpawn: Out0}}]}",
+        Data::fromYaml("CycleA: {TileScript: {m_goRiggedExtraToSpawn: CycleC}}\n"
+                       "CycleB: {TileScript: {m_goRiggedExtraToSpawn: CycleA}}\n"
+                       "CycleC: {TileScript: {m_goRiggedExtraToSpawn: CycleB}, children: [{TileScript: "
+                       "{m_goRiggedExtraToSpawn: Out0}}]}",
             "Cycle.yaml"));
-    defineChain("Into", named, 39, "{TileScript: {m_goRiggedExtraToSpawn: CycleA}}");
-    EXPECT_NO_THROW(playScene("objects: [{use: CycleA}]"));
+    defineChain("Into", named, 38, "{TileScript: {m_goRiggedExtraToSpawn: CycleC}}");
+    EXPECT_NO_THROW(playScene(naming("CycleB")));
     EXPECT_THAT([] { playScene("objects: [{use: Into0}]"); }, refused);
+
+    // A cycle that goes too deep is refused whole: LoopA, which loaded inside LoopB before LoopB failed, too.
+    defineChain("Tail", named, 99);
+    sharedAssets().define("templates",
+        Data::fromYaml("LoopA: {TileScript: {m_goRiggedExtraToSpawn: LoopB}}\n"
+                       "LoopB: {TileScript: {m_goRiggedExtraToSpawn: LoopA}, children: [{TileScript: "
+                       "{m_goRiggedExtraToSpawn: Tail0}}]}",
+            "Loop.yaml"));
+    for (const char* loop : {"LoopB", "LoopA"})
+        EXPECT_THAT([&] { playScene(naming(loop)); }, refused) << loop;
 }
 
 TEST(Data, AKeyGivenTwiceIsRefusedInASmallMapAndInALargeOne)

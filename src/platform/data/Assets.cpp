@@ -218,8 +218,12 @@ void Assets::close(const Asset& asset, size_t deepestOutside)
 {
     const auto first = std::ranges::find(m_open.rbegin(), m_open.rend(), &asset).base() - 1;
     const size_t depth = static_cast<size_t>(m_open.end() - first) + deepestOutside;
-    for (auto member = first; member != m_open.end(); ++member)
+    for (auto member = first; member != m_open.end(); ++member) {
         (*member)->m_depth = depth;
+        // Every member reaches the first, so loaded first itself, each would have failed with it.
+        if (asset.m_failure && !(*member)->m_failure)
+            (*member)->m_failure = asset.m_failure;
+    }
     m_open.erase(first, m_open.end());
 }
 
