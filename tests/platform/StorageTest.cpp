@@ -32,10 +32,13 @@ protected:
 
 TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
 {
-    fs::create_directories(folder);
+    // The save is on a disk of its own, behind a link.
+    const std::string disk = folder + "/disk";
+    fs::create_directories(disk);
     const std::string held = R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3, "f": 5.0, "g": true, )"
                              R"("h": null, "i": -2e9, "j": 3e9})";
-    std::ofstream(file) << held;
+    std::ofstream(disk + "/save.json") << held;
+    fs::create_symlink(disk + "/save.json", file);
     for (const char* key : {"a", "b", "c", "d", "g", "h", "j"})
         EXPECT_EQ(Preferences(folder).getInt(key, 42), 42) << key;
     EXPECT_EQ(Preferences(folder).getInt("e", 42), -3);
@@ -45,12 +48,14 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read (b, c, d, g, h, j)")));
     EXPECT_FALSE(fs::exists(file + ".unreadable-1")) << "nothing is copied until the save is written over";
 
-    // A copy that cannot be made keeps the save from being written over, until it can be.
+    // A copy that cannot be made, while that disk is not mounted, keeps the save from being written over, until it can
+    // be.
     Preferences store(folder);
-    fs::create_symlink(folder + "/nowhere/copy", file + ".unreadable-1");
+    fs::rename(disk, folder + "/unmounted");
     EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+    fs::rename(folder + "/unmounted", disk);
     EXPECT_EQ(readFile(file), held);
-    fs::remove(file + ".unreadable-1");
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(file + ".unreadable-1"), held);
     EXPECT_EQ(readFile(file), "{\"a\":\"7\",\"e\":-3,\"f\":5,\"i\":-2000000000}\n");
@@ -144,6 +149,40 @@ TEST_F(Store, AnUnreadableFileIsSetAsideAndTheSpareCopyUsed)
     EXPECT_EQ(readFile(file + ".unreadable-1"), "{\"Level\": 9");
     EXPECT_EQ(readFile(file + ".unreadable-2"), "[]");
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read")));
+}
+
+TEST_F(Store, ALinkThatLeadsNowhereIsSetAsideAndTheSpareCopyUsed)
+{
+    // A link in a loop, and one into a disk that is not mounted. A link among the names for what is set aside is one
+    // of them, taken already.
+    const std::string loop = "save.json";
+    const std::string unmounted = folder + "/unmounted/save.json";
+    save(7);
+    fs::create_symlink(unmounted, file + ".unreadable-1");
+    for (const std::string& target : {loop, unmounted}) {
+        fs::remove(file);
+        fs::create_symlink(target, file);
+        EXPECT_EQ(Preferences(folder).getInt("Level", 1), 7) << target;
+    }
+    EXPECT_EQ(fs::read_symlink(file + ".unreadable-2"), loop);
+    EXPECT_EQ(fs::read_symlink(file + ".unreadable-3"), unmounted);
+    EXPECT_EQ(readFile(file), "{\"Level\":7}\n");
+    EXPECT_THAT(messages, testing::Contains("going on from the last good copy of the saved game"));
+
+    // Such a link in the place of the spare copy is set aside too, before a new game is written.
+    const std::string copy = folder + "/save.copy.json";
+    std::ofstream(file) << "damaged";
+    fs::remove(copy);
+    fs::create_symlink(unmounted, copy);
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 1);
+    EXPECT_EQ(fs::read_symlink(copy + ".unreadable-1"), unmounted);
+
+    // A save that is really gone is a new game, as at the first start, and nothing is set aside.
+    fs::remove_all(folder);
+    save(7);
+    fs::remove(file);
+    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 1);
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
 }
 
 /// The exit status of `run` in a child process, which ends it after 10 s: opening a FIFO could wait for ever.

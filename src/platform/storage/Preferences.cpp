@@ -65,10 +65,21 @@ namespace {
         fs::rename(temporary, path);
     }
 
+    /// Whether anything at all is there. A link counts as itself, not as where it leads: one that leads nowhere, in a
+    /// loop or to a disk that is not mounted, is in the way, not a save that never was.
+    bool isPresent(const std::string& path, std::error_code& unseen)
+    {
+        const fs::file_status status = fs::symlink_status(path, unseen);
+        // "Not found" is an answer, not a failure to look.
+        if (fs::status_known(status))
+            unseen.clear();
+        return fs::exists(status);
+    }
+
     bool isPresent(const std::string& path)
     {
         std::error_code ignored;
-        return fs::exists(path, ignored);
+        return isPresent(path, ignored);
     }
 
     std::string asidePath(const std::string& path, int number) { return fmt::format("{}.unreadable-{}", path, number); }
@@ -98,7 +109,7 @@ namespace {
     void keepAside(const std::string& path)
     {
         std::error_code unseen;
-        if (!fs::exists(path, unseen) && !unseen) {
+        if (!isPresent(path, unseen) && !unseen) {
             logWarning("the saved game {} is gone, and its values that could not be read with it", path);
             return;
         }
