@@ -27,16 +27,27 @@ echo 'Oops: [' >"$scratch/broken/templates/oops.yaml"
 # The damage of a crash or a full disk, and a level just begun.
 cp -rL data "$scratch/empty"
 : >"$scratch/empty/scenes/5.yaml"
-# A scene listed again next to its first place and far from it, a key spelt wrong, a level that the map opens left
-# out of the list, and settings that are a folder.
-cp -rL data "$scratch/twice"
-sed -i 's/"29", "30"/"29", "29"/' "$scratch/twice/settings.yaml"
-cp -rL data "$scratch/again"
-sed -i 's/Z10]/Z10, "3"]/' "$scratch/again/settings.yaml"
-cp -rL data "$scratch/misspelt"
-sed -i 's/^mapParts:/mapPart:/' "$scratch/misspelt/settings.yaml"
-cp -rL data "$scratch/unlisted"
-sed -i 's/"17", //' "$scratch/unlisted/settings.yaml"
+# damaged NAME SCRIPT: a copy of the data whose settings.yaml that sed script has changed.
+damaged() {
+    cp -rL data "$scratch/$1"
+    sed -i "$2" "$scratch/$1/settings.yaml"
+}
+# A scene listed again next to its first place and far from it, a key spelt wrong at the top and inside, a level that
+# the map opens left out of the list, a list that starts elsewhere than the map, values that the game cannot use, and
+# settings that are a folder.
+damaged twice 's/"29", "30"/"29", "29"/'
+damaged again 's/Z10]/Z10, "3"]/'
+damaged misspelt 's/^mapParts:/mapPart:/'
+damaged misspeltInside 's/^  m_arPartsPerLevel:/  m_arPartPerLevels: []\n&/'
+damaged unlisted 's/"17", //'
+damaged mapless 's/^scenes: \[0_MainMenu,/scenes: [/'
+damaged mapSecond 's/^scenes: \[0_MainMenu,/scenes: ["1", 0_MainMenu,/; s/^  "1", /  /'
+damaged addressList 's/^supportAddress: .*/supportAddress: [a, b]/'
+damaged idMap 's/^applicationId: .*/applicationId: {a: b}/'
+damaged idEmpty 's/^applicationId: .*/applicationId: ""/'
+damaged addressNone 's/^supportAddress: .*/supportAddress:/'
+damaged noContacts '/^contacts:/,/^$/{/^ /d}'
+damaged layerUnusable 's/^  Water4: 4/  Water4: [4]/'
 cp -rL data "$scratch/folder"
 rm "$scratch/folder/settings.yaml"
 mkdir "$scratch/folder/settings.yaml"
@@ -54,9 +65,24 @@ refuses 'scenes/5.yaml:1: the scene is empty' ./terravow-drive run --data "$scra
 refuses "settings.yaml:5: the scene '29' is listed twice" ./terravow-drive validate --data "$scratch/twice"
 refuses "settings.yaml:6: the scene '3' is listed twice" ./terravow-drive validate --data "$scratch/again"
 refuses "settings.yaml:13: unknown key 'mapPart'" ./terravow-drive validate --data "$scratch/misspelt"
+refuses "settings.yaml:15: unknown key 'm_arPartPerLevels'" ./terravow-drive validate --data "$scratch/misspeltInside"
 refuses "LevelButtonScript: the scene '17' is not among the scenes of settings.yaml" \
     ./terravow-drive validate --data "$scratch/unlisted"
 refuses 'settings.yaml: is a folder, not a file' ./terravow-drive validate --data "$scratch/folder"
+refuses 'settings.yaml:2: the first scene must be the world map, 0_MainMenu' \
+    ./terravow-drive validate --data "$scratch/mapless"
+refuses 'settings.yaml:2: the first scene must be the world map, 0_MainMenu' \
+    ./terravow-drive run --data "$scratch/mapSecond"
+refuses 'settings.yaml:9: supportAddress: expected a text, found a list' \
+    ./terravow-drive validate --data "$scratch/addressList"
+refuses 'settings.yaml:8: applicationId: expected a text, found a map' ./terravow-drive validate --data "$scratch/idMap"
+refuses 'settings.yaml:8: applicationId: expected a text, found an empty one' ./terravow --data "$scratch/idEmpty"
+refuses 'settings.yaml:9: supportAddress: expected a text, found nothing' \
+    ./terravow-drive run --data "$scratch/addressNone"
+refuses 'settings.yaml:38: contacts: expected at least one pair of layers that meet' \
+    ./terravow-drive validate --data "$scratch/noContacts"
+refuses 'settings.yaml:21: Water4: expected a whole number, found a list' \
+    ./terravow-drive validate --data "$scratch/layerUnusable"
 
 for subcommand in solve run; do
     if [[ $(./terravow-drive $subcommand --scene Moon 2>/dev/null </dev/null) != '{"error":'*Moon* ]]; then

@@ -18,6 +18,16 @@ void BaseManager::describe(Description<BaseManager>& d)
     d.state("m_iLatestUnlockedLevelID", &BaseManager::m_iLatestUnlockedLevelID);
     d.state("m_iLatestUnlockedBonusLevelID", &BaseManager::m_iLatestUnlockedBonusLevelID);
     d.state("m_arTileBreakSounds", &BaseManager::m_arTileBreakSounds);
+    d.check(&BaseManager::findFault);
+}
+
+std::string BaseManager::findFault(Assets& from) const
+{
+    // A run starts in the first scene, and the way back from a level leads to scene 0: both must be the map. The fault
+    // is in the list, so it is named there.
+    if (from.sceneList().front() != c_worldMapScene)
+        from.settings()["scenes"].fail(fmt::format("the first scene must be the world map, {}", c_worldMapScene));
+    return "";
 }
 
 std::string BaseManager::sceneNameOf(LevelMode _eMode, int _iLevelID)

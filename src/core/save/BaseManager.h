@@ -4,6 +4,8 @@
 
 namespace tv {
 
+class Assets;
+
 /// Knows which level the scene is, from its name, and how far the player has come.
 class BaseManager : public Component, public SceneSingleton<BaseManager> {
 public:
@@ -28,6 +30,7 @@ public:
     void playRandomTileBreakSound(Vec3 _v3Pos);
 
 private:
+    std::string findFault(Assets& from) const;
     void onCreate() override;
     void initTileBreakSounds();
 

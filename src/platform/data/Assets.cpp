@@ -52,6 +52,27 @@ std::string readFile(const std::string& path)
     return content;
 }
 
+/// Values that the game reads only when a player gets to them, such as the address behind the Feedback button, are
+/// checked when it starts, so that a slip shows at once. The legend may be empty, since each board can bring its own.
+static void checkSettingValues(const Data& settings)
+{
+    for (const std::string_view key : {"applicationId", "supportAddress"}) {
+        if (settings[key].asText().empty())
+            settings[key].fail(fmt::format("{}: expected a text, found an empty one", key));
+    }
+    if (settings["layers"].entries().empty())
+        settings["layers"].fail("layers: expected at least one layer");
+    for (const Data& layer : settings["layers"].entries()) {
+        if (layer.asInt() < 0 || layer.asInt() > 31)
+            layer.fail(fmt::format("{}: expected a layer number from 0 to 31", layer.key()));
+    }
+    // Without a pair of layers that meet, the digger reaches no tile and no treasure. A layer may meet none.
+    const Data& contacts = settings["contacts"];
+    if (std::ranges::all_of(contacts.entries(), [](const Data& row) { return row.items().empty(); }))
+        contacts.fail("contacts: expected at least one pair of layers that meet");
+    settings["boardLegend"].entries();
+}
+
 static std::vector<fs::path> filesBelow(const fs::path& folder)
 {
     std::vector<fs::path> files;
@@ -103,6 +124,7 @@ Assets::Assets(AssetFolders folders)
     }
     if (m_sceneList.empty())
         m_settings["scenes"].fail("expected at least one scene");
+    checkSettingValues(m_settings);
 }
 
 int Assets::layerNamed(const Data& name) const
@@ -110,8 +132,6 @@ int Assets::layerNamed(const Data& name) const
     const Data* layer = m_settings["layers"].find(name.asText());
     if (!layer)
         name.fail(fmt::format("unknown layer '{}'; the settings list them", name.asText()));
-    if (layer->asInt() < 0 || layer->asInt() > 31)
-        layer->fail("expected a layer number from 0 to 31");
     return layer->asInt();
 }
 
