@@ -48,6 +48,7 @@ damaged idEmpty 's/^applicationId: .*/applicationId: ""/'
 damaged addressNone 's/^supportAddress: .*/supportAddress:/'
 damaged noContacts '/^contacts:/,/^$/{/^ /d}'
 damaged layerUnusable 's/^  Water4: 4/  Water4: [4]/'
+damaged legendList '/^boardLegend:/,$ {/^ /d}; s/^boardLegend:.*/boardLegend: [a]/'
 cp -rL data "$scratch/folder"
 rm "$scratch/folder/settings.yaml"
 mkdir "$scratch/folder/settings.yaml"
@@ -83,6 +84,7 @@ refuses 'settings.yaml:38: contacts: expected at least one pair of layers that m
     ./terravow-drive validate --data "$scratch/noContacts"
 refuses 'settings.yaml:21: Water4: expected a whole number, found a list' \
     ./terravow-drive validate --data "$scratch/layerUnusable"
+refuses 'settings.yaml:47: boardLegend: expected a map, found a list' ./terravow-drive run --data "$scratch/legendList"
 
 for subcommand in solve run; do
     if [[ $(./terravow-drive $subcommand --scene Moon 2>/dev/null </dev/null) != '{"error":'*Moon* ]]; then
