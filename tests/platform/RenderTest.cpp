@@ -59,4 +59,25 @@ TEST(Drawing, ALineRemoversBeamShowsThroughTheBoardButUnderTheHud)
     EXPECT_EQ(colorAt(session, 240, 360), "090");
 }
 
+TEST(Models, IncludeOneAnotherUpToTheirLimitAndACycleIsNamedAsOne)
+{
+    // Chains of 9 and 10 models, each holding the next, in models/chain.yaml; then two that hold each other.
+    std::string chains;
+    for (const auto& [prefix, length] : {std::pair("Nine", 9), std::pair("Ten", 10)}) {
+        for (int i = 0; i < length; ++i) {
+            const std::string next = i + 1 < length ? fmt::format(", {{model: {}{}}}", prefix, i + 1) : "";
+            chains += fmt::format("{}{}: [{{box: 0.1}}{}]\n", prefix, i, next);
+        }
+    }
+    chains += "LoopA: [{box: 0.1}, {model: LoopB}]\nLoopB: [{box: 0.1}, {model: LoopA}]\n";
+    sharedAssets().define("models", Data::fromYaml(chains, "models/chain.yaml"));
+
+    EXPECT_NO_THROW(sharedAssets().get<Mesh>("Nine0"));
+    EXPECT_THAT([] { sharedAssets().get<Mesh>("Ten0"); },
+        testing::ThrowsMessage<DataError>(
+            testing::StrEq("models/chain.yaml:18: models include one another more than 8 deep")));
+    EXPECT_THAT([] { sharedAssets().get<Mesh>("LoopA"); },
+        testing::ThrowsMessage<DataError>(testing::StrEq("models/chain.yaml:21: the model includes itself")));
+}
+
 }

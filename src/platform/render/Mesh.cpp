@@ -19,7 +19,7 @@ namespace {
     using Ring = std::vector<Vec3>;
     using Recolouring = std::map<std::string, Color>;
 
-    constexpr int c_maxModelNesting = 8;
+    constexpr size_t c_maxModelNesting = 8;
     constexpr int c_maxSides = 64;
     constexpr size_t c_maxTriangles = 20000;
     constexpr float c_shadowHeight = 0.012f;
@@ -184,22 +184,21 @@ namespace {
 
     class Modeller {
     public:
-        explicit Modeller(Assets& assets)
+        /// For the model of that name.
+        Modeller(Assets& assets, const std::string& name)
             : m_assets(assets)
+            , m_including {name}
         {
         }
 
-        Triangles build(const Data& recipe, const Recolouring& recolouring, int depth)
+        Triangles build(const Data& recipe, const Recolouring& recolouring)
         {
-            if (depth > c_maxModelNesting)
-                recipe.fail("the model includes itself");
             Triangles all;
             for (const Data& shape : recipe.items()) {
                 shape.allowOnly({"box", "sphere", "cylinder", "lathe", "extrude", "shadow", "model", "color", "shade",
                     "glow", "at", "turn", "scale", "mirror", "smooth", "bottom", "lid", "bevel", "sides", "top",
                     "height", "soft", "round", "recolor"});
-                Triangles triangles
-                    = shape.find("model") ? include(shape, recolouring, depth) : generate(shape, recolouring);
+                Triangles triangles = shape.find("model") ? include(shape, recolouring) : generate(shape, recolouring);
                 const Vec3 scale = readOr(shape, "scale", m_assets, c_one);
                 transform(triangles,
                     composeMatrix(
@@ -224,14 +223,22 @@ namespace {
             return swapped != recolouring.end() ? swapped->second : read<Color>(*name, m_assets);
         }
 
-        Triangles include(const Data& shape, const Recolouring& outer, int depth)
+        Triangles include(const Data& shape, const Recolouring& outer)
         {
+            const Data& name = shape["model"];
+            if (std::ranges::find(m_including, name.asText()) != m_including.end())
+                name.fail("the model includes itself");
+            if (m_including.size() > c_maxModelNesting)
+                name.fail(fmt::format("models include one another more than {} deep", c_maxModelNesting));
             Recolouring recolouring = outer;
             if (const Data* swaps = shape.find("recolor")) {
                 for (const Data& swap : swaps->entries())
                     recolouring[swap.key()] = colorOf(&swap, outer, c_white);
             }
-            return build(m_assets.definition(Mesh::c_folder, shape["model"]), recolouring, depth + 1);
+            m_including.push_back(name.asText());
+            Triangles triangles = build(m_assets.definition(Mesh::c_folder, name), recolouring);
+            m_including.pop_back();
+            return triangles;
         }
 
         Triangles generate(const Data& shape, const Recolouring& recolouring)
@@ -341,12 +348,14 @@ namespace {
         }
 
         Assets& m_assets;
+        /// The models that are being built, each inside the one before it.
+        std::vector<std::string> m_including;
     };
 }
 
 void Mesh::load(const Data& source, Assets& assets)
 {
-    Triangles triangles = Modeller(assets).build(source, {}, 0);
+    Triangles triangles = Modeller(assets, name()).build(source, {});
     if (triangles.empty())
         source.fail("expected a list of shapes");
     const auto solidEnd = std::stable_partition(triangles.begin(), triangles.end(), [](const Triangle& triangle) {
