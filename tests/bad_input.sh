@@ -53,10 +53,12 @@ while IFS='|' read -r script program words; do
     copy=$scratch/settings-$((++settingsDamaged))
     cp -rL data "$copy"
     sed -i "$script" "$copy/settings.yaml"
+    before=$status
     case $program in
     game) refuses "$words" ./terravow --data "$copy" ;;
     *) refuses "$words" ./terravow-drive "$program" --data "$copy" ;;
     esac
+    ((status == before)) || echo "  (those settings were changed by: $script)"
 done <<'END'
 s/"29", "30"/"29", "29"/|validate|settings.yaml:5: the scene '29' is listed twice
 s/Z10]/Z10, "3"]/|validate|settings.yaml:6: the scene '3' is listed twice
@@ -71,6 +73,8 @@ s/^applicationId: .*/applicationId: ""/|game|settings.yaml:8: applicationId: exp
 s/^supportAddress: .*/supportAddress:/|run|settings.yaml:9: supportAddress: expected a text, found nothing
 /^contacts:/,/^$/{/^ /d}|validate|settings.yaml:38: contacts: expected at least one pair of layers that meet
 s/^  Water4: 4/  Water4: [4]/|validate|settings.yaml:21: Water4: expected a whole number, found a list
+s/^  Arrow20: 20/  Arrow20: 40/|validate|settings.yaml:35: Arrow20: expected a layer number from 0 to 31
+/^layers:/,/^$/{/^ /d}|validate|settings.yaml:17: layers: expected at least one layer
 /^boardLegend:/,$ {/^ /d}; s/^boardLegend:.*/boardLegend: [a]/|run|settings.yaml:47: boardLegend: expected a map
 END
 

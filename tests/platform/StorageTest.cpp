@@ -1,5 +1,6 @@
 #include "support/Play.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,29 @@
 namespace tv {
 
 namespace fs = std::filesystem;
+
+/// While it lasts, no file that this process writes grows past that size, as on a nearly full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_signalHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit lower {bytes, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signalHandler);
+    }
+
+private:
+    void (*m_signalHandler)(int);
+    rlimit m_limit {};
+};
 
 class Store : public testing::Test {
 protected:
@@ -32,13 +56,10 @@ protected:
 
 TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
 {
-    // The save is on a disk of its own, behind a link.
-    const std::string disk = folder + "/disk";
-    fs::create_directories(disk);
+    fs::create_directories(folder);
     const std::string held = R"({"a": "7", "b": 1.5, "c": 99999999999, "d": [1], "e": -3, "f": 5.0, "g": true, )"
                              R"("h": null, "i": -2e9, "j": 3e9})";
-    std::ofstream(disk + "/save.json") << held;
-    fs::create_symlink(disk + "/save.json", file);
+    std::ofstream(file) << held;
     for (const char* key : {"a", "b", "c", "d", "g", "h", "j"})
         EXPECT_EQ(Preferences(folder).getInt(key, 42), 42) << key;
     EXPECT_EQ(Preferences(folder).getInt("e", 42), -3);
@@ -48,14 +69,15 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("cannot be read (b, c, d, g, h, j)")));
     EXPECT_FALSE(fs::exists(file + ".unreadable-1")) << "nothing is copied until the save is written over";
 
-    // A copy that cannot be made, while that disk is not mounted, keeps the save from being written over, until it can
-    // be.
+    // A copy that a nearly full disk cuts short is not left to pass for the save as it was, and the save is not
+    // written over until the copy can be made.
     Preferences store(folder);
-    fs::rename(disk, folder + "/unmounted");
-    EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
-    fs::rename(folder + "/unmounted", disk);
+    {
+        const FileSizeLimit nearlyFullDisk(held.size() / 2);
+        EXPECT_FALSE(store.flush());
+    }
     EXPECT_EQ(readFile(file), held);
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(file + ".unreadable-1"), held);
     EXPECT_EQ(readFile(file), "{\"a\":\"7\",\"e\":-3,\"f\":5,\"i\":-2000000000}\n");
@@ -113,29 +135,40 @@ TEST_F(Store, AValueOfTheOtherTypeIsKeptInACopyOnceTheGameWritesItsOwn)
     EXPECT_EQ(messages.back(), fmt::format(fmt::runtime(warning), file, "Coins"));
 }
 
-TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneButNotWhenItCannotBeSeen)
+TEST_F(Store, ASaveWithValuesThatCannotBeReadIsWrittenAnewWhenItIsGoneOrALinkThatLeadsNowhere)
 {
-    fs::create_directories(folder);
     const std::string held = R"({"Level": 3, "Coins": true})";
-    std::ofstream(file) << held;
-    Preferences store(folder);
+    const std::string written = "{\"Level\":3}\n";
 
-    // A link to itself is there, but cannot be looked at: that is no reason to give up what the file holds.
-    fs::rename(file, folder + "/held");
-    fs::create_symlink("save.json", file);
-    EXPECT_FALSE(store.flush());
-    fs::remove(file);
-    fs::rename(folder + "/held", file);
+    // Behind a link, on a disk that goes away during the run: the save replaces only the link, which is kept for when
+    // the disk comes back.
+    const std::string disk = folder + "/disk";
+    fs::create_directories(disk);
+    std::ofstream(disk + "/save.json") << held;
+    fs::create_symlink(disk + "/save.json", file);
+    Preferences store(folder);
+    fs::rename(disk, folder + "/unmounted");
     ASSERT_TRUE(store.flush());
+    fs::rename(folder + "/unmounted", disk);
     EXPECT_EQ(readFile(file + ".unreadable-1"), held);
+    EXPECT_EQ(readFile(file), written);
+
+    // A link in a loop leads nowhere too.
+    std::ofstream(file) << held;
+    Preferences looped(folder);
+    fs::remove(file);
+    fs::create_symlink("save.json", file);
+    ASSERT_TRUE(looped.flush());
+    EXPECT_EQ(fs::read_symlink(file + ".unreadable-2"), "save.json");
+    EXPECT_EQ(readFile(file), written);
 
     // One that is gone has nothing left to keep.
     std::ofstream(file) << held;
     Preferences again(folder);
     fs::remove(file);
     ASSERT_TRUE(again.flush());
-    EXPECT_EQ(readFile(file), "{\"Level\":3}\n");
-    EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
+    EXPECT_EQ(readFile(file), written);
+    EXPECT_FALSE(fs::exists(file + ".unreadable-3"));
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("is gone")));
 }
 
@@ -229,12 +262,20 @@ TEST_F(Store, AFifoInPlaceOfTheSaveOrItsNextVersionNeverMakesTheGameWait)
 
 TEST_F(Store, ARecoveryThatCannotWriteLosesNothingAndADamagedCopyIsKeptToo)
 {
-    save(5);
-    std::ofstream(file) << "damaged";
-    fs::create_symlink("/dev/full", file + ".tmp");
-    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
-    fs::remove(file + ".tmp");
-    EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5);
+    // A damaged file, and a link that leads nowhere, are set aside; the next start still finds the copy.
+    for (const bool isLink : {true, false}) {
+        fs::remove_all(folder);
+        save(5);
+        fs::remove(file);
+        if (isLink)
+            fs::create_symlink(folder + "/unmounted/save.json", file);
+        else
+            std::ofstream(file) << "damaged";
+        fs::create_symlink("/dev/full", file + ".tmp");
+        EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5) << isLink;
+        fs::remove(file + ".tmp");
+        EXPECT_EQ(Preferences(folder).getInt("Level", 1), 5) << isLink;
+    }
 
     const std::string copy = folder + "/save.copy.json";
     std::ofstream(file) << "damaged";

@@ -104,6 +104,13 @@ namespace {
         return !failure;
     }
 
+    /// A link whose target is not there or cannot be reached, as in a loop.
+    bool leadsNowhere(const std::string& path)
+    {
+        std::error_code unseen;
+        return fs::is_symlink(fs::symlink_status(path, unseen)) && !fs::exists(fs::status(path, unseen));
+    }
+
     /// Copies the file before its values that cannot be read are written over. One that is gone, removed by hand or by
     /// a tool that syncs it, has nothing left to keep; any other failure throws, and the save waits for a later try.
     void keepAside(const std::string& path)
@@ -113,8 +120,22 @@ namespace {
             logWarning("the saved game {} is gone, and its values that could not be read with it", path);
             return;
         }
+        // The save replaces only the link, not what it leads to: the link is kept, so that nothing it reaches is lost
+        // when its disk comes back.
+        if (leadsNowhere(path)) {
+            if (!setAside(path))
+                throw std::runtime_error(fmt::format("{} is in the way", path));
+            return;
+        }
         const std::string copy = freeAsidePath(path);
-        fs::copy_file(path, copy);
+        std::error_code failure;
+        fs::copy_file(path, copy, failure);
+        if (failure) {
+            // A copy cut short, as by a full disk, must not pass for the save as it was.
+            if (failure != std::errc::file_exists)
+                fs::remove(copy, unseen);
+            throw fs::filesystem_error("cannot copy file", path, copy, failure);
+        }
         OpenFile(copy, O_RDONLY).sync();
         logWarning("the saved game as it was is kept as {}", copy);
     }
