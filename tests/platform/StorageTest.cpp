@@ -18,11 +18,14 @@ namespace fs = std::filesystem;
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
-        : m_signalHandler(std::signal(SIGXFSZ, SIG_IGN))
     {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
+        if (getrlimit(RLIMIT_FSIZE, &m_limit) != 0)
+            throw std::system_error(errno, std::generic_category(), "the limit of a file's size cannot be read");
         const rlimit lower {bytes, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lower);
+        if (setrlimit(RLIMIT_FSIZE, &lower) != 0)
+            throw std::system_error(errno, std::generic_category(), "the size of files cannot be limited");
+        // A write past the limit then fails, where it would otherwise end the process.
+        m_signalHandler = std::signal(SIGXFSZ, SIG_IGN);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -33,8 +36,8 @@ public:
     }
 
 private:
-    void (*m_signalHandler)(int);
     rlimit m_limit {};
+    void (*m_signalHandler)(int) = SIG_DFL;
 };
 
 class Store : public testing::Test {
@@ -72,10 +75,13 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefaultAndIsKeptInACopy)
     // A copy that a nearly full disk cuts short is not left to pass for the save as it was, and the save is not
     // written over until the copy can be made.
     Preferences store(folder);
+    bool flushed = true;
     {
+        // Nothing may be reported in here: a test's output into a file would be cut short too.
         const FileSizeLimit nearlyFullDisk(held.size() / 2);
-        EXPECT_FALSE(store.flush());
+        flushed = store.flush();
     }
+    EXPECT_FALSE(flushed);
     EXPECT_EQ(readFile(file), held);
     EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
     ASSERT_TRUE(store.flush());

@@ -112,7 +112,8 @@ namespace {
     }
 
     /// Copies the file before its values that cannot be read are written over. One that is gone, removed by hand or by
-    /// a tool that syncs it, has nothing left to keep; any other failure throws, and the save waits for a later try.
+    /// a tool that syncs it, has nothing left to keep, and a link that leads nowhere is set aside; any other failure
+    /// throws, and the save waits for a later try.
     void keepAside(const std::string& path)
     {
         std::error_code unseen;
@@ -128,15 +129,15 @@ namespace {
             return;
         }
         const std::string copy = freeAsidePath(path);
-        std::error_code failure;
-        fs::copy_file(path, copy, failure);
-        if (failure) {
+        try {
+            fs::copy_file(path, copy);
+            OpenFile(copy, O_RDONLY).sync();
+        } catch (const std::system_error& failure) {
             // A copy cut short, as by a full disk, must not pass for the save as it was.
-            if (failure != std::errc::file_exists)
+            if (failure.code() != std::errc::file_exists)
                 fs::remove(copy, unseen);
-            throw fs::filesystem_error("cannot copy file", path, copy, failure);
+            throw;
         }
-        OpenFile(copy, O_RDONLY).sync();
         logWarning("the saved game as it was is kept as {}", copy);
     }
 
