@@ -134,8 +134,9 @@ namespace {
             OpenFile(copy, O_RDONLY).sync();
         } catch (const std::system_error& failure) {
             // A copy cut short, as by a full disk, must not pass for the save as it was.
+            std::error_code ignored;
             if (failure.code() != std::errc::file_exists)
-                fs::remove(copy, unseen);
+                fs::remove(copy, ignored);
             throw;
         }
         logWarning("the saved game as it was is kept as {}", copy);
